@@ -1,0 +1,71 @@
+#!/bin/bash
+# Runs one program and compares its whole standard output and its exit status
+# with what is expected; standard error must stay empty.
+#
+#   transcript.sh [--in=BYTES] [--out=BYTES] [--status=N] [--stdin=MODE] -- COMMAND...
+#
+# BYTES are written with backslash escapes (\n, \t, \xHH), decoded by bash's
+# printf %b. MODE is "data" (the default: standard input holds --in), "closed",
+# or "all": for programs that read nothing, the same output and status with
+# standard input empty, closed, holding data, and with extra arguments.
+set -u
+
+input= expected= status=0 mode=data
+while [ $# -gt 0 ]; do
+    case $1 in
+        --in=*) input=${1#--in=} ;;
+        --out=*) expected=${1#--out=} ;;
+        --status=*) status=${1#--status=} ;;
+        --stdin=*) mode=${1#--stdin=} ;;
+        --) shift; break ;;
+        *) echo "transcript.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+[ $# -gt 0 ] || { echo "transcript.sh: no command" >&2; exit 2; }
+
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+printf '%b' "$input" > "$work/in"
+printf '%b' "$expected" > "$work/expected"
+
+failed=0
+# run LABEL STDIN-REDIRECTION [EXTRA-ARGS...]
+run() {
+    local label=$1 how=$2 rc
+    shift 2
+    case $how in
+        file) "${cmd[@]}" "$@" < "$work/in" > "$work/out" 2> "$work/err"; rc=$? ;;
+        empty) "${cmd[@]}" "$@" < /dev/null > "$work/out" 2> "$work/err"; rc=$? ;;
+        closed) "${cmd[@]}" "$@" <&- > "$work/out" 2> "$work/err"; rc=$? ;;
+    esac
+    if ! cmp -s "$work/expected" "$work/out"; then
+        echo "$label: standard output differs"
+        echo "--- expected"; od -An -c "$work/expected"
+        echo "--- actual"; od -An -c "$work/out"
+        failed=1
+    fi
+    if [ "$rc" != "$status" ]; then
+        echo "$label: exit status $rc, expected $status"
+        failed=1
+    fi
+    if [ -s "$work/err" ]; then
+        echo "$label: unexpected standard error:"; cat "$work/err"
+        failed=1
+    fi
+}
+
+cmd=("$@")
+case $mode in
+    data) run "input from file" file ;;
+    closed) run "standard input closed" closed ;;
+    all)
+        printf 'some input\n42\n' > "$work/in"
+        run "standard input empty" empty
+        run "standard input closed" closed
+        run "standard input holding data" file
+        run "extra arguments" empty one two
+        ;;
+    *) echo "transcript.sh: unknown stdin mode $mode" >&2; exit 2 ;;
+esac
+exit $failed
