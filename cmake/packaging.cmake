@@ -3,12 +3,9 @@
 # of round_tally.exe with a short README. Both take the project's version.
 set(GRUNDER_MAINTAINER "grunder developers <grunder-dev@lists.grunder.invalid>")
 
-set(CPACK_PACKAGE_NAME "${PROJECT_NAME}")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "the grunder developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DIRECTORY "${GRUNDER_PACKAGE_DIR}")
-set(CPACK_STRIP_FILES OFF)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     install(FILES "${CMAKE_SOURCE_DIR}/packaging/README-windows.txt" DESTINATION "." RENAME README.txt)
@@ -36,7 +33,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GRUNDER_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 # dpkg-shlibdeps derives the dependency on the C library from the programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Eleven small programs for learners: arith_menu, an interactive

@@ -7,13 +7,7 @@
 #   object_module.sh NM READELF OBJCOPY OBJECT
 set -u
 nm=$1 readelf=$2 objcopy=$3 obj=$4
-failed=0
-check() { # WHAT EXPECTED ACTUAL
-    if [ "$2" != "$3" ]; then
-        printf '%s: expected [%s], got [%s]\n' "$1" "$2" "$3"
-        failed=1
-    fi
-}
+. "$(dirname "$0")/check.sh"
 
 check "defined global symbols" "main T" "$("$nm" -g --defined-only --format=posix "$obj" | cut -d' ' -f1,2)"
 check "undefined symbols" "printf U" "$("$nm" -u --format=posix "$obj" | cut -d' ' -f1,2)"

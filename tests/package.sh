@@ -8,13 +8,7 @@
 #                                        a second build of the same source, in
 #                                        another folder, packs the same payload
 set -u
-failed=0
-check() { # WHAT EXPECTED ACTUAL
-    if [ "$2" != "$3" ]; then
-        printf '%s: expected [%s], got [%s]\n' "$1" "$2" "$3"
-        failed=1
-    fi
-}
+. "$(dirname "$0")/check.sh"
 same_tree() {
     if ! diff -r "$1" "$2"; then
         echo "the trees $1 and $2 differ"
