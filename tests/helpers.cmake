@@ -1,0 +1,61 @@
+# Helpers of the test table, and the one row format they share.
+
+# Every row runs one program and compares its whole standard output, as bytes,
+# and its exit status; standard error must stay empty. Bytes are written with
+# backslash escapes (\n, \xHH), which the drivers decode: rows are bracket
+# arguments so that CMake leaves the escapes alone, and a ';' is \x3b.
+find_program(BASH bash REQUIRED)
+set(TRANSCRIPT "${CMAKE_CURRENT_SOURCE_DIR}/transcript.sh")
+set(DIALOG "${CMAKE_CURRENT_SOURCE_DIR}/dialog.sh")
+
+# transcript(NAME PROGRAM target | COMMAND cmd...  [IN bytes] [OUT bytes]
+#            [STATUS n] [STDIN data|closed|all] [PROPERTIES prop value...])
+# STATUS defaults to 0. STDIN all runs the program with standard input empty,
+# closed and holding data, and with extra arguments, for the same result.
+function(transcript name)
+    cmake_parse_arguments(PARSE_ARGV 1 T "" "PROGRAM;IN;OUT;STATUS;STDIN" "COMMAND;PROPERTIES")
+    if(T_PROGRAM)
+        set(T_COMMAND "$<TARGET_FILE:${T_PROGRAM}>")
+    endif()
+    if(NOT DEFINED T_STATUS)
+        set(T_STATUS 0)
+    endif()
+    if(NOT DEFINED T_STDIN)
+        set(T_STDIN data)
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${BASH} ${TRANSCRIPT} "--in=${T_IN}" "--out=${T_OUT}"
+                --status=${T_STATUS} --stdin=${T_STDIN} -- ${T_COMMAND})
+    # A hang guard, not a speed check.
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${T_PROPERTIES})
+endfunction()
+
+# transcript_table(PROGRAM "case|input|output[|status]"...): one transcript
+# per row, named PROGRAM.case.
+function(transcript_table program)
+    foreach(row IN LISTS ARGN)
+        string(REPLACE "|" ";" row "${row}")
+        list(GET row 0 case)
+        list(GET row 1 in)
+        list(GET row 2 out)
+        list(LENGTH row fields)
+        set(status 0)
+        if(fields GREATER 3)
+            list(GET row 3 status)
+        endif()
+        transcript(${program}.${case} PROGRAM ${program} IN "${in}" OUT "${out}" STATUS ${status})
+    endforeach()
+endfunction()
+
+# skipped_tests(REASON NAME...): tests that cannot run on this machine are
+# reported as skipped, with the reason; under CI a missing tool is an error.
+function(skipped_tests reason)
+    if("$ENV{CI}" STREQUAL "true")
+        message(FATAL_ERROR "${reason}")
+    endif()
+    message(WARNING "Tests skipped: ${reason}")
+    foreach(test IN LISTS ARGN)
+        add_test(NAME ${test} COMMAND ${BASH} -c "echo 'skipped: ${reason}'; exit 77")
+        set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
+    endforeach()
+endfunction()
