@@ -36,6 +36,14 @@ transcript(arith_menu.blank_lines_at_number_prompts PROGRAM arith_menu
     IN [=[+\n\n  \n2\n \t\n\n3\n0\n]=] OUT "${ADD_PROMPTS}${SUM}5${MENU}")
 transcript(arith_menu.crlf_line_ends PROGRAM arith_menu
     IN [=[+\r\n2\r\n3\r\n0\r\n]=] OUT "${ADD_PROMPTS}${SUM}5${MENU}")
+transcript(arith_menu.every_white_space_byte_before_numbers PROGRAM arith_menu
+    IN [=[+ \t\x0b\x0c\r\n2 \t\x0b\x0c\r\n3\n0\n]=] OUT "${ADD_PROMPTS}${SUM}5${MENU}")
+# The control bytes just outside that set, backspace and shift out, are no
+# white space: the entry fails on them, and the menu answers them and the
+# digit after them as choices.
+transcript(arith_menu.backspace_and_shift_out_end_an_entry PROGRAM arith_menu
+    IN [=[+ 1 \x082\n- 1 \x0e2\n0\n]=]
+    OUT "${ADD_PROMPTS}${SUM}1${MENU}${INVALID}${MENU}${INVALID}${SUB_PROMPTS}${DIFF}1${MENU}${INVALID}${MENU}${INVALID}${MENU}")
 
 # Sum and difference wrap around at both ends of the int range.
 transcript(arith_menu.sum_wraps_past_max PROGRAM arith_menu
@@ -61,9 +69,15 @@ transcript(arith_menu.second_entry_fails_alone PROGRAM arith_menu
     IN [=[+ 7 y\n0\n]=] OUT "${ADD_PROMPTS}${SUM}7${MENU}${INVALID}${MENU}")
 transcript(arith_menu.lone_sign_is_consumed PROGRAM arith_menu
     IN [=[+\n-\n4\n0\n]=] OUT "${ADD_PROMPTS}${SUM}4${MENU}")
+transcript(arith_menu.plus_sign_is_part_of_a_number PROGRAM arith_menu
+    IN [=[+ +2 3\n0\n]=] OUT "${ADD_PROMPTS}${SUM}5${MENU}")
 transcript(arith_menu.number_stops_at_first_non_digit PROGRAM arith_menu
     IN [=[+ 12ab 3\n0\n]=]
     OUT "${ADD_PROMPTS}${SUM}12${MENU}${INVALID}${MENU}${INVALID}${MENU}${INVALID}${MENU}")
+# The byte 0xff is an ordinary byte that cannot begin a number, not the end
+# of input.
+transcript(arith_menu.byte_255_is_no_number_and_no_end PROGRAM arith_menu
+    IN [=[+\xff\n0\n]=] OUT "${ADD_PROMPTS}${SUM}0${MENU}${INVALID}${MENU}")
 
 # Every other byte is a choice of its own and gets its own answer.
 transcript(arith_menu.each_letter_answered PROGRAM arith_menu

@@ -62,6 +62,8 @@ transcript_table(echo_int
         "stops_at_a_letter|12abc|12\\n|0"
         "reads_one_number_only|3 4|3\\n|0"
         "all_white_space_kinds|\\r\\x0b\\x0c\\t9\\n|9\\n|0"
+        "backspace_is_no_white_space|\\x085||1"
+        "shift_out_is_no_white_space|\\x0e5||1"
         "int_max|2147483647|2147483647\\n|0"
         "int_min|-2147483648|-2147483648\\n|0"
         "above_int_max_saturates|2147483648|2147483647\\n|0"
