@@ -123,3 +123,20 @@ add_test(NAME arith_menu.prompts_reach_a_terminal
     COMMAND ${BASH} ${DIALOG} --pty ${CONVERSATION} -- $<TARGET_FILE:arith_menu>)
 set_tests_properties(arith_menu.prompts_reach_a_pipe arith_menu.prompts_reach_a_terminal
     PROPERTIES TIMEOUT 60)
+
+# The streams are buffered as designed, shown by counting system calls rather
+# than by a clock: a script of a thousand additions costs about one write per
+# calculation and one read per buffer of input, not one per byte or per prompt.
+find_program(STRACE strace)
+if(STRACE)
+    add_test(NAME arith_menu.reads_and_writes_a_buffer_at_a_time
+        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/syscalls.sh ${STRACE}
+                --count=1000 [=[--in=+ 2 3\n]=] "--head=${MENU}"
+                "--out=${ADD_CHOSEN}${FIRST}${SECOND}${SUM}5${MENU}"
+                -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
+    # LeakSanitizer cannot run under a tracer; the leak check is not the point.
+    set_tests_properties(arith_menu.reads_and_writes_a_buffer_at_a_time PROPERTIES
+        TIMEOUT 60 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+else()
+    skipped_tests("strace not found (Debian package strace)" arith_menu.reads_and_writes_a_buffer_at_a_time)
+endif()
