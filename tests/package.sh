@@ -3,6 +3,7 @@
 #
 #   package.sh metadata DEB VERSION      control fields of the Debian package
 #   package.sh same-tree DIR-A DIR-B     the same files, bit for bit
+#   package.sh files DIR PATH...         DIR holds these files and no other
 #   package.sh zip ZIP EXE               the zip holds the .exe and a README
 #   package.sh rebuild SOURCE-DIR WORK-DIR DEB
 #                                        a second build of the same source, in
@@ -29,6 +30,11 @@ metadata)
     ;;
 same-tree)
     same_tree "$2" "$3"
+    ;;
+files)
+    dir=$2
+    shift 2
+    check "files in $dir" "$(printf '%s\n' "$@" | sort)" "$(cd "$dir" && find . -not -type d | sed 's|^\./||' | sort)"
     ;;
 zip)
     zip=$2 exe=$3

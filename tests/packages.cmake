@@ -25,6 +25,20 @@ add_test(NAME package.installs
             ${INSTALL_ROOT} ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
 add_test(NAME package.deb_metadata COMMAND ${BASH} ${PACKAGE} metadata ${DEB} ${PROJECT_VERSION})
 add_test(NAME package.lintian_finds_no_error COMMAND ${LINTIAN} --fail-on error ${DEB})
+# What a user gets, written out: the eleven programs, the object module and
+# the documentation, under the prefix, and nothing else (nothing in bin/).
+set(PAYLOAD
+    libexec/grunder/arith_menu libexec/grunder/round_tally libexec/grunder/hello
+    libexec/grunder/template libexec/grunder/echo_int libexec/grunder/show_constants
+    libexec/grunder/char_table libexec/grunder/char_code libexec/grunder/count_loop
+    libexec/grunder/fixed_number libexec/grunder/distance
+    lib/grunder/show_constants.o
+    share/doc/grunder/copyright share/doc/grunder/changelog.gz)
+list(TRANSFORM PAYLOAD PREPEND usr/ OUTPUT_VARIABLE DEB_PAYLOAD)
+add_test(NAME package.install_tree_holds_the_listed_files
+    COMMAND ${BASH} ${PACKAGE} files ${INSTALL_ROOT} ${PAYLOAD})
+add_test(NAME package.deb_holds_the_listed_files
+    COMMAND ${BASH} ${PACKAGE} files ${DEB_ROOT} ${DEB_PAYLOAD})
 add_test(NAME package.install_tree_is_the_deb_payload
     COMMAND ${BASH} ${PACKAGE} same-tree ${DEB_ROOT}/usr ${INSTALL_ROOT})
 add_test(NAME package.rebuild_packs_the_same_payload
@@ -36,6 +50,8 @@ set_tests_properties(package.deb_metadata package.lintian_finds_no_error package
     PROPERTIES FIXTURES_REQUIRED deb)
 set_tests_properties(package.install_tree_is_the_deb_payload
     PROPERTIES FIXTURES_REQUIRED "deb_root;install_root")
+set_tests_properties(package.install_tree_holds_the_listed_files PROPERTIES FIXTURES_REQUIRED install_root)
+set_tests_properties(package.deb_holds_the_listed_files PROPERTIES FIXTURES_REQUIRED deb_root)
 set_tests_properties(package.rebuild_packs_the_same_payload PROPERTIES TIMEOUT 600)
 
 function(deb_transcript program in out)
