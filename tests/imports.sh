@@ -1,8 +1,10 @@
 #!/bin/bash
-# Checks that executables need no shared library beyond the ones named.
+# Checks how executables are linked: they need no shared library beyond the
+# ones named, and an ELF program is also position-independent (PIE), with its
+# relocations bound at start-up (BIND_NOW) and then made read-only (RELRO).
 #
 #   imports.sh elf|pe TOOL ALLOWED-LIBRARIES -- FILE...
-# elf: TOOL is readelf and the NEEDED entries are checked;
+# elf: TOOL is readelf; the NEEDED entries, the flags and the segments are checked;
 # pe:  TOOL is objdump and the imported DLLs are checked.
 set -u
 kind=$1 tool=$2 allowed=" $3 "
@@ -11,7 +13,13 @@ shift 3
 failed=0
 for f in "$@"; do
     case $kind in
-        elf) libs=$("$tool" -dW "$f" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') ;;
+        elf)
+            dynamic=$("$tool" -dW "$f")
+            libs=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<< "$dynamic")
+            grep -qE '\(FLAGS_1\).* PIE( |$)' <<< "$dynamic" || { echo "$f: not a position-independent executable"; failed=1; }
+            grep -qE '\(FLAGS\).* BIND_NOW( |$)' <<< "$dynamic" || { echo "$f: not bound at start-up (no BIND_NOW)"; failed=1; }
+            "$tool" -lW "$f" | grep -q GNU_RELRO || { echo "$f: no read-only relocations (no GNU_RELRO)"; failed=1; }
+            ;;
         pe) libs=$("$tool" -p "$f" | sed -n 's/^[[:space:]]*DLL Name: //p') ;;
     esac
     [ -n "$libs" ] || { echo "$f: no libraries found at all"; failed=1; }
