@@ -118,9 +118,9 @@ set(CONVERSATION
     "--expect=${SECOND}${DIFF}-3${MENU}" [=[--send=x\n]=]
     "--expect=${INVALID}${MENU}" [=[--send=0\n]=])
 add_test(NAME arith_menu.prompts_reach_a_pipe
-    COMMAND ${BASH} ${DIALOG} ${CONVERSATION} -- $<TARGET_FILE:arith_menu>)
+    COMMAND ${BASH} ${DIALOG} ${CONVERSATION} -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
 add_test(NAME arith_menu.prompts_reach_a_terminal
-    COMMAND ${BASH} ${DIALOG} --pty ${CONVERSATION} -- $<TARGET_FILE:arith_menu>)
+    COMMAND ${BASH} ${DIALOG} --pty ${CONVERSATION} -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
 set_tests_properties(arith_menu.prompts_reach_a_pipe arith_menu.prompts_reach_a_terminal
     PROPERTIES TIMEOUT 60)
 

@@ -3,9 +3,10 @@
 # waits for each expected piece of output before it sends the next answer, so
 # output held back in a buffer shows as a time-out here, not as a hang.
 #
-#   dialog.sh [--pty] [--status=N] (--expect=BYTES | --send=BYTES)... -- PROGRAM
+#   dialog.sh [--pty] [--status=N] [--wait=S] (--expect=BYTES | --send=BYTES)... -- COMMAND...
 #
-# BYTES use backslash escapes as in printf %b. Without --pty the program's
+# BYTES use backslash escapes as in printf %b. Each piece of output is
+# waited for S seconds (10 by default). Without --pty the program's
 # standard input and output are pipes. With --pty it runs on a pseudo-terminal
 # (through script(1)) with the terminal's usual settings: what is sent is
 # echoed, and every line end reaches the reader as CR LF; the expected pieces
@@ -13,25 +14,25 @@
 set -u
 export LC_ALL=C    # lengths and comparisons in bytes
 
-pty=0 status=0 steps=()
+pty=0 status=0 wait_s=10 steps=()
 while [ $# -gt 0 ]; do
     case $1 in
         --pty) pty=1 ;;
         --status=*) status=${1#--status=} ;;
+        --wait=*) wait_s=${1#--wait=} ;;
         --expect=*|--send=*) steps+=("$1") ;;
         --) shift; break ;;
         *) echo "dialog.sh: unknown option $1" >&2; exit 2 ;;
     esac
     shift
 done
-[ $# -eq 1 ] || { echo "dialog.sh: give one program" >&2; exit 2; }
-wait_s=10
+[ $# -gt 0 ] || { echo "dialog.sh: no command" >&2; exit 2; }
 
 if [ $pty = 1 ]; then
     command -v script > /dev/null || { echo "dialog.sh: script(1) not found" >&2; exit 2; }
-    coproc PROG { exec script -q -e -c "$(printf '%q' "$1")" /dev/null; }
+    coproc PROG { exec script -q -e -c "$(printf '%q ' "$@")" /dev/null; }
 else
-    coproc PROG { exec "$1"; }
+    coproc PROG { exec "$@"; }
 fi
 pid=$PROG_PID
 # Keep copies: bash drops the coprocess's descriptors once it has ended.
@@ -52,8 +53,11 @@ expect() {
         want=$echoed$(crlf "$want"; printf x) && want=${want%x}
         echoed=
     fi
-    if ! read -r -N "${#want}" -t "$wait_s" -u "$from" got || [ "$got" != "$want" ]; then
+    if ! read -r -N "${#want}" -t "$wait_s" -u "$from" got; then
         fail "$(printf 'waited %ss for:\n' "$wait_s"; printf '%s' "$want" | od -An -c
+                echo 'and got only:'; printf '%s' "$got" | od -An -c)"
+    elif [ "$got" != "$want" ]; then
+        fail "$(echo 'expected:'; printf '%s' "$want" | od -An -c
                 echo 'and got:'; printf '%s' "$got" | od -An -c)"
     fi
 }

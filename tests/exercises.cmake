@@ -84,6 +84,6 @@ add_test(NAME show_constants_o.links
     COMMAND ${CMAKE_CXX_COMPILER} ${SHOW_CONSTANTS_O} -o ${CMAKE_CURRENT_BINARY_DIR}/show_constants_linked)
 set_tests_properties(show_constants_o.links PROPERTIES FIXTURES_SETUP linked_object)
 transcript(show_constants_o.linked_runs_as_the_program
-    COMMAND ${CMAKE_CURRENT_BINARY_DIR}/show_constants_linked STDIN all
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_CURRENT_BINARY_DIR}/show_constants_linked STDIN all
     OUT "${OUT_show_constants}"
     PROPERTIES FIXTURES_REQUIRED linked_object)

@@ -14,8 +14,9 @@ set(DIALOG "${CMAKE_CURRENT_SOURCE_DIR}/dialog.sh")
 # closed and holding data, and with extra arguments, for the same result.
 function(transcript name)
     cmake_parse_arguments(PARSE_ARGV 1 T "" "PROGRAM;IN;OUT;STATUS;STDIN" "COMMAND;PROPERTIES")
+    # A cross build's programs are started through its emulator.
     if(T_PROGRAM)
-        set(T_COMMAND "$<TARGET_FILE:${T_PROGRAM}>")
+        set(T_COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${T_PROGRAM}>")
     endif()
     if(NOT DEFINED T_STATUS)
         set(T_STATUS 0)
@@ -45,6 +46,16 @@ function(transcript_table program)
         endif()
         transcript(${program}.${case} PROGRAM ${program} IN "${in}" OUT "${out}" STATUS ${status})
     endforeach()
+endfunction()
+
+# driver_fails(NAME MESSAGE DRIVER-COMMAND...): the test drivers.NAME runs a
+# driver on a known-bad program and passes when the driver fails a check and
+# prints MESSAGE. A bad run's shell commands use && rather than ';', which
+# would split a CMake list.
+function(driver_fails name message)
+    add_test(NAME drivers.${name}
+        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/fails.sh ${message} -- ${ARGN})
+    set_tests_properties(drivers.${name} PROPERTIES TIMEOUT 60)
 endfunction()
 
 # skipped_tests(REASON NAME...): tests that cannot run on this machine are
