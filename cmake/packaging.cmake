@@ -6,6 +6,8 @@ set(GRUNDER_MAINTAINER "grunder developers <grunder-dev@lists.grunder.invalid>")
 set(CPACK_PACKAGE_VENDOR "the grunder developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DIRECTORY "${GRUNDER_PACKAGE_DIR}")
+# A release gathers both packages and their checksums in one folder.
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/release.cmake")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     install(FILES "${CMAKE_SOURCE_DIR}/packaging/README-windows.txt" DESTINATION "." RENAME README.txt)

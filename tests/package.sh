@@ -4,12 +4,15 @@
 #   package.sh metadata DEB VERSION      control fields of the Debian package
 #   package.sh same-tree DIR-A DIR-B     the same files, bit for bit
 #   package.sh files DIR PATH...         DIR holds these files and no other
+#   package.sh release DIR PACKAGE...    DIR holds the packages and a
+#                                        SHA256SUMS that checks them
 #   package.sh zip ZIP EXE               the zip holds the .exe and a README
 #   package.sh rebuild SOURCE-DIR WORK-DIR DEB
 #                                        a second build of the same source, in
 #                                        another folder, packs the same payload
 set -u
 . "$(dirname "$0")/check.sh"
+files_in() { (cd "$1" && find . -not -type d | sed 's|^\./||' | sort); }
 same_tree() {
     if ! diff -r "$1" "$2"; then
         echo "the trees $1 and $2 differ"
@@ -34,7 +37,16 @@ same-tree)
 files)
     dir=$2
     shift 2
-    check "files in $dir" "$(printf '%s\n' "$@" | sort)" "$(cd "$dir" && find . -not -type d | sed 's|^\./||' | sort)"
+    check "files in $dir" "$(printf '%s\n' "$@" | sort)" "$(files_in "$dir")"
+    ;;
+release)
+    dir=$2
+    shift 2
+    check "files in $dir" "$(printf '%s\n' "$@" SHA256SUMS | sort)" "$(files_in "$dir")"
+    # The lines sha256sum writes, two blanks between sum and name, which
+    # sha256sum -c would also accept with one.
+    grep -vE '^[0-9a-f]{64}  [^ /]+$' "$dir/SHA256SUMS" && { echo "lines above not as sha256sum writes them"; failed=1; }
+    (cd "$dir" && sha256sum --strict -c SHA256SUMS) || failed=1
     ;;
 zip)
     zip=$2 exe=$3

@@ -15,8 +15,12 @@ set(PACKAGE "${CMAKE_CURRENT_SOURCE_DIR}/package.sh")
 set(DEB "${GRUNDER_PACKAGE_DIR}/${PROJECT_NAME}_${PROJECT_VERSION}_amd64.deb")
 set(DEB_ROOT "${CMAKE_CURRENT_BINARY_DIR}/deb-root")
 set(INSTALL_ROOT "${CMAKE_CURRENT_BINARY_DIR}/install-root")
+# Packed as a release packs, into a release folder of the tests' own.
+set(RELEASE_DIR "${CMAKE_CURRENT_BINARY_DIR}/release")
 
-add_test(NAME package.deb_builds COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+add_test(NAME package.deb_builds
+    COMMAND ${BASH} -c [=[rm -rf "$1" && "$2" --config CPackConfig.cmake -D "GRUNDER_RELEASE_DIR=$1"]=] pack
+            ${RELEASE_DIR} ${CMAKE_CPACK_COMMAND}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 add_test(NAME package.deb_unpacks
     COMMAND ${BASH} -c [=[rm -rf "$1" && dpkg-deb -x "$2" "$1"]=] unpack ${DEB_ROOT} ${DEB})
@@ -65,13 +69,22 @@ foreach(program IN LISTS QUIET_PROGRAMS)
     deb_transcript(${program} "" "${OUT_${program}}")
 endforeach()
 
-# The zip for Windows holds the very .exe that was built and tested.
+# The zip for Windows holds the very .exe that was built and tested. It joins
+# the Debian package in the release folder, so it is packed after it.
+set(RELEASED "${PROJECT_NAME}_${PROJECT_VERSION}_amd64.deb")
 if(ROUND_TALLY_EXE)
     set(ZIP "${CMAKE_BINARY_DIR}/windows/packages/${PROJECT_NAME}-${PROJECT_VERSION}-win64.zip")
     add_test(NAME package.zip_builds
-        COMMAND ${CMAKE_CPACK_COMMAND} --config ${CMAKE_BINARY_DIR}/windows/CPackConfig.cmake
+        COMMAND ${CMAKE_CPACK_COMMAND} --config CPackConfig.cmake -D "GRUNDER_RELEASE_DIR=${RELEASE_DIR}"
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/windows)
     add_test(NAME package.zip_holds_the_exe COMMAND ${BASH} ${PACKAGE} zip ${ZIP} ${ROUND_TALLY_EXE})
-    set_tests_properties(package.zip_builds PROPERTIES FIXTURES_SETUP zip)
+    set_tests_properties(package.zip_builds PROPERTIES FIXTURES_SETUP zip FIXTURES_REQUIRED deb)
     set_tests_properties(package.zip_holds_the_exe PROPERTIES FIXTURES_REQUIRED zip)
+    list(APPEND RELEASED "${PROJECT_NAME}-${PROJECT_VERSION}-win64.zip")
 endif()
+
+# The release folder holds the packages and a SHA256SUMS that checks them.
+add_test(NAME package.release_folder_holds_the_packages_and_their_sums
+    COMMAND ${BASH} ${PACKAGE} release ${RELEASE_DIR} ${RELEASED})
+set_tests_properties(package.release_folder_holds_the_packages_and_their_sums
+    PROPERTIES FIXTURES_REQUIRED "deb;zip")
