@@ -54,7 +54,7 @@ endfunction()
 # would split a CMake list.
 function(driver_fails name message)
     add_test(NAME drivers.${name}
-        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/fails.sh ${message} -- ${ARGN})
+        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/fails.sh "${message}" -- ${ARGN})
     set_tests_properties(drivers.${name} PROPERTIES TIMEOUT 60)
 endfunction()
 
