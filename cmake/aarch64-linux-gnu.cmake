@@ -3,7 +3,6 @@
 # programs under user-mode emulation, with the toolchain's C library.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -17,4 +16,5 @@ endif()
 if(NOT QEMU_AARCH64)
     message(FATAL_ERROR "qemu-aarch64 not found (Debian package qemu-user)")
 endif()
+set(CMAKE_CXX_COMPILER "${AARCH64_CXX}")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${QEMU_AARCH64};-L;${CMAKE_FIND_ROOT_PATH}")

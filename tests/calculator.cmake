@@ -130,7 +130,7 @@ set_tests_properties(arith_menu.prompts_reach_a_pipe arith_menu.prompts_reach_a_
 find_program(STRACE strace)
 if(STRACE)
     add_test(NAME arith_menu.reads_and_writes_a_buffer_at_a_time
-        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/syscalls.sh ${STRACE}
+        COMMAND ${BASH} ${SYSCALLS} ${STRACE}
                 --count=1000 [=[--in=+ 2 3\n]=] "--head=${MENU}"
                 "--out=${ADD_CHOSEN}${FIRST}${SECOND}${SUM}5${MENU}"
                 -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)

@@ -39,22 +39,23 @@ add_executable(loosely_linked loosely_linked.cpp)
 set_target_properties(loosely_linked PROPERTIES POSITION_INDEPENDENT_CODE OFF
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 target_link_options(loosely_linked PRIVATE -no-pie -Wl,-z,norelro,-z,lazy -Wl,--no-as-needed -lm)
-set(LOOSE ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/imports.sh elf ${CMAKE_READELF} libc.so.6 -- $<TARGET_FILE:loosely_linked>)
+set(ELF_IMPORTS ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6 --)
+set(LOOSE ${ELF_IMPORTS} $<TARGET_FILE:loosely_linked>)
 driver_fails(imports_rejects_a_library_not_listed "needs libm.so.6" ${LOOSE})
 driver_fails(imports_checks_pie "not a position-independent executable" ${LOOSE})
 driver_fails(imports_checks_bind_now "not bound at start-up" ${LOOSE})
 driver_fails(imports_checks_relro "no read-only relocations" ${LOOSE})
 driver_fails(imports_finds_no_library_in_a_non_program "no libraries found at all"
-    ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/imports.sh elf ${CMAKE_READELF} libc.so.6 -- ${CMAKE_CURRENT_SOURCE_DIR}/fails.sh)
+    ${ELF_IMPORTS} ${CMAKE_CURRENT_SOURCE_DIR}/fails.sh)
 
 # --- syscalls.sh -------------------------------------------------------------
 # dd with one-byte blocks copies its input a byte at a time.
 if(STRACE)
-    set(BYTEWISE ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/syscalls.sh ${STRACE}
-        --count=1000 [=[--in=ab\n]=] [=[--out=ab\n]=] -- dd bs=1 status=none)
+    set(COPIES ${BASH} ${SYSCALLS} ${STRACE} --count=1000 [=[--in=ab\n]=])
+    set(BYTEWISE ${COPIES} [=[--out=ab\n]=] -- dd bs=1 status=none)
     driver_fails(syscalls_counts_writes "too many write calls" ${BYTEWISE})
     driver_fails(syscalls_counts_reads "too many read calls" ${BYTEWISE})
-    driver_fails(syscalls_compares_the_output "standard output differs"
-        ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/syscalls.sh ${STRACE}
-        --count=2 [=[--in=ab\n]=] [=[--out=ab]=] -- cat)
+    driver_fails(syscalls_compares_the_output "standard output differs" ${COPIES} [=[--out=ab]=] -- cat)
+    driver_fails(syscalls_checks_the_exit_status "exit status: expected [0], got [1]"
+        ${COPIES} [=[--out=ab\n]=] -- ${BASH} -c "cat && exit 1")
 endif()

@@ -2,9 +2,8 @@
 # object module of show_constants.
 
 # --- programs that read nothing ----------------------------------------------
-# The programs that read nothing: each one gives the same whole output and
-# exit status with standard input empty, closed or holding data, and with
-# extra arguments.
+# Each one gives the same whole output and exit status with standard input
+# empty, closed or holding data, and with extra arguments.
 string(CONCAT OUT_char_table
     [==[0: \x01\n1: \x02\n2: \x03\n3: \x04\n4: \x05\n5: \x06\n6: \x07\n7: \x08\n8: \x09\n9: \x0a\n]==]
     [==[10: \x0b\n11: \x0c\n12: \x0d\n13: \x0e\n14: \x0f\n15: \x10\n16: \x11\n17: \x12\n18: \x13\n19: \x14\n]==]

@@ -7,6 +7,8 @@
 find_program(BASH bash REQUIRED)
 set(TRANSCRIPT "${CMAKE_CURRENT_SOURCE_DIR}/transcript.sh")
 set(DIALOG "${CMAKE_CURRENT_SOURCE_DIR}/dialog.sh")
+set(IMPORTS "${CMAKE_CURRENT_SOURCE_DIR}/imports.sh")
+set(SYSCALLS "${CMAKE_CURRENT_SOURCE_DIR}/syscalls.sh")
 
 # transcript(NAME PROGRAM target | COMMAND cmd...  [IN bytes] [OUT bytes]
 #            [STATUS n] [STDIN data|closed|all] [PROPERTIES prop value...])

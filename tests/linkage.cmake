@@ -4,6 +4,6 @@
 if(NOT SANITIZERS)
     list(TRANSFORM GRUNDER_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE program_files)
     add_test(NAME linkage.linux_programs_need_only_libc_and_are_hardened
-        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/imports.sh elf ${CMAKE_READELF} libc.so.6
+        COMMAND ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6
                 -- ${program_files})
 endif()

@@ -12,7 +12,13 @@
 #                                        another folder, packs the same payload
 set -u
 . "$(dirname "$0")/check.sh"
-files_in() { (cd "$1" && find . -not -type d | sed 's|^\./||' | sort); }
+# files DIR PATH...: DIR holds these files, and no others.
+files() {
+    local dir=$1
+    shift
+    check "files in $dir" "$(printf '%s\n' "$@" | sort)" \
+        "$(cd "$dir" && find . -not -type d | sed 's|^\./||' | sort)"
+}
 same_tree() {
     if ! diff -r "$1" "$2"; then
         echo "the trees $1 and $2 differ"
@@ -35,14 +41,13 @@ same-tree)
     same_tree "$2" "$3"
     ;;
 files)
-    dir=$2
-    shift 2
-    check "files in $dir" "$(printf '%s\n' "$@" | sort)" "$(files_in "$dir")"
+    shift
+    files "$@"
     ;;
 release)
     dir=$2
-    shift 2
-    check "files in $dir" "$(printf '%s\n' "$@" SHA256SUMS | sort)" "$(files_in "$dir")"
+    shift
+    files "$@" SHA256SUMS
     # The lines sha256sum writes, two blanks between sum and name, which
     # sha256sum -c would also accept with one.
     grep -vE '^[0-9a-f]{64}  [^ /]+$' "$dir/SHA256SUMS" && { echo "lines above not as sha256sum writes them"; failed=1; }

@@ -11,10 +11,9 @@ endif()
 find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
 if(MINGW_OBJDUMP)
     add_test(NAME windows.round_tally_imports
-        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/imports.sh pe ${MINGW_OBJDUMP}
-                "KERNEL32.dll msvcrt.dll" -- ${ROUND_TALLY_EXE})
+        COMMAND ${BASH} ${IMPORTS} pe ${MINGW_OBJDUMP} "KERNEL32.dll msvcrt.dll" -- ${ROUND_TALLY_EXE})
     driver_fails(imports_rejects_a_dll_not_listed "needs msvcrt.dll"
-        ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/imports.sh pe ${MINGW_OBJDUMP} KERNEL32.dll -- ${ROUND_TALLY_EXE})
+        ${BASH} ${IMPORTS} pe ${MINGW_OBJDUMP} KERNEL32.dll -- ${ROUND_TALLY_EXE})
 else()
     skipped_tests("x86_64-w64-mingw32-objdump not found (Debian package binutils-mingw-w64-x86-64)"
         windows.round_tally_imports)
