@@ -6,13 +6,16 @@
 #   dialog.sh [--pty] [--status=N] [--wait=S] (--expect=BYTES | --send=BYTES)... -- COMMAND...
 #
 # BYTES use backslash escapes as in printf %b. Each piece of output is
-# waited for S seconds (10 by default). Without --pty the program's
+# waited for S whole seconds (10 by default), and compared byte by byte as it
+# arrives: a wrong byte fails at once, with its offset in that step's piece. Without --pty the program's
 # standard input and output are pipes. With --pty it runs on a pseudo-terminal
 # (through script(1)) with the terminal's usual settings: what is sent is
 # echoed, and every line end reaches the reader as CR LF; the expected pieces
 # are written as the program prints them and converted here.
 set -u
 export LC_ALL=C    # lengths and comparisons in bytes
+# shellcheck source=check.sh
+. "$(dirname "$0")/check.sh"
 
 pty=0 status=0 wait_s=10 steps=()
 while [ $# -gt 0 ]; do
@@ -38,32 +41,55 @@ pid=$PROG_PID
 # Keep copies: bash drops the coprocess's descriptors once it has ended.
 exec {from}<&"${PROG[0]}" {to}>&"${PROG[1]}"
 
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+
 fail() {
     echo "$1"
+    [ -n "${2:-}" ] && cat "$2"
     kill "$pid" 2> /dev/null
     exit 1
 }
 
 crlf() { local s=$1; printf '%s' "${s//$'\n'/$'\r\n'}"; }
 
-# expect BYTES: the next output must be exactly BYTES.
+# expect BYTES: the next output must be exactly BYTES. Each byte is compared
+# as it arrives, so wrong output fails at once; only output that does not
+# come waits out the time-out.
 expect() {
-    local want=$1 got=
+    local want=$1 got='' ch left rc deadline
     if [ $pty = 1 ]; then
         want=$echoed$(crlf "$want"; printf x) && want=${want%x}
-        echoed=
+        echoed=''
     fi
-    if ! read -r -N "${#want}" -t "$wait_s" -u "$from" got; then
-        fail "$(printf 'waited %ss for:\n' "$wait_s"; printf '%s' "$want" | od -An -c
-                echo 'and got only:'; printf '%s' "$got" | od -An -c)"
-    elif [ "$got" != "$want" ]; then
-        fail "$(echo 'expected:'; printf '%s' "$want" | od -An -c
-                echo 'and got:'; printf '%s' "$got" | od -An -c)"
-    fi
+    deadline=$((${EPOCHREALTIME/./} + wait_s * 1000000))
+    while [ ${#got} -lt ${#want} ]; do
+        # Microseconds left; never 0, for which read only polls.
+        left=$((deadline - ${EPOCHREALTIME/./}))
+        [ $left -gt 0 ] || left=1
+        printf -v left '%d.%06d' $((left / 1000000)) $((left % 1000000))
+        IFS= read -r -N 1 -t "$left" -u "$from" ch
+        rc=$?
+        [ $rc = 0 ] && got+=$ch
+        if [ $rc != 0 ] || [ "$ch" != "${want:${#got}-1:1}" ]; then
+            printf '%s' "$want" > "$work/want"
+            printf '%s' "$got" > "$work/got"
+            lines "$work/want" "$work/got" > "$work/diff"
+            if [ $rc -gt 128 ]; then
+                fail "step $n: waited ${wait_s}s for output $(where "$work/want" "$work/got")" "$work/diff"
+            elif [ $rc != 0 ]; then
+                fail "step $n: the program's output ended $(where "$work/want" "$work/got")" "$work/diff"
+            else
+                fail "step $n: output differs $(where "$work/want" "$work/got")" "$work/diff"
+            fi
+        fi
+    done
 }
 
-echoed=    # in --pty mode, the terminal's echo of the last answer comes first
+echoed=''    # in --pty mode, the terminal's echo of the last answer comes first
+n=0
 for step in "${steps[@]}"; do
+    n=$((n + 1))
     printf -v bytes '%b' "${step#--*=}"
     case $step in
         --send=*)
@@ -75,12 +101,19 @@ for step in "${steps[@]}"; do
 done
 [ -n "$echoed" ] && expect ''
 
-# Nothing more may come, and the program must end by itself.
-rest=
-read -r -d '' -t "$wait_s" -u "$from" rest
+# Nothing more may come, and the program must end by itself. Its input stays
+# open until then: a program that ends only when its input closes fails.
+rest=''
+IFS= read -r -d '' -t "$wait_s" -u "$from" rest
 rc=$?
+[ -z "$rest" ] || fail "unexpected output after the last step: \"$(printf '%s' "$rest" | escape --inline)\""
 [ $rc -gt 128 ] && fail "the program did not end after the last step"
-[ -z "$rest" ] || fail "$(echo 'unexpected output after the last step:'; printf '%s' "$rest" | od -An -c)"
+# Its output has ended; the program may still be running.
+deadline=$((${EPOCHREALTIME/./} + wait_s * 1000000))
+while kill -0 "$pid" 2> /dev/null; do
+    [ "${EPOCHREALTIME/./}" -lt $deadline ] || fail "the program did not end after the last step"
+    sleep 0.05
+done
 wait "$pid"
 rc=$?
 [ "$rc" = "$status" ] || { echo "exit status $rc, expected $status"; exit 1; }

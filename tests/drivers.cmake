@@ -1,10 +1,40 @@
-# The drivers are tested too: for each check a driver makes, a tiny program
-# that breaks only that check must make the driver fail with that check's
-# message. A driver that stopped checking would let broken programs pass.
+# The drivers and check scripts are tested too: for each check one makes, a
+# tiny program or fixture that breaks only that check must make it fail with
+# that check's message. A driver that stopped checking would let broken
+# programs pass.
+set(FIXTURES "${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+
+# --- fails.sh ----------------------------------------------------------------
+# The bad runs below all pass through fails.sh, so it is checked by the
+# transcript driver instead: a driver that passes, or fails for another
+# reason, or with another status, must make it fail.
+transcript(drivers.fails_rejects_a_driver_that_passes
+    COMMAND ${BASH} ${FAILS} "a message" -- true
+    OUT [=[fails.sh: the driver ended with status 0, expected 1\n]=] STATUS 1)
+transcript(drivers.fails_rejects_a_driver_without_the_message
+    COMMAND ${BASH} ${FAILS} "a message" -- ${BASH} -c "echo another && exit 1"
+    OUT [=[another\nfails.sh: the driver did not say: a message\n]=] STATUS 1)
+transcript(drivers.fails_rejects_a_check_that_fails_for_a_misuse
+    COMMAND ${BASH} ${FAILS} --status=2 "a message" -- ${BASH} -c "echo a message && exit 1"
+    OUT [=[a message\nfails.sh: the driver ended with status 1, expected 2\n]=] STATUS 1)
 
 # --- transcript.sh -----------------------------------------------------------
-driver_fails(transcript_compares_the_whole_output "standard output differs"
+# A failure names the offset and line where the output parts from what was
+# expected, then shows both sides as lines, bytes outside ASCII escaped.
+driver_fails(transcript_names_the_first_differing_byte
+    [=[input from file: standard output differs at offset 4 (line 2): expected "d\n", got "D\n"]=]
+    ${BASH} ${TRANSCRIPT} [=[--out=ab\ncd\n]=] -- printf [=[ab\ncD\n]=])
+driver_fails(transcript_escapes_bytes_that_are_not_printable
+    [=[at offset 1 (line 1): expected "\x09b", got " b"]=]
+    ${BASH} ${TRANSCRIPT} [=[--out=a\tb]=] -- printf "a b")
+driver_fails(transcript_shows_the_lines_that_differ [=[-a\x09b]=]
+    ${BASH} ${TRANSCRIPT} [=[--out=a\tb]=] -- printf "a b")
+driver_fails(transcript_reports_output_missing_at_the_end
+    [=[at offset 2 (line 1): output missing at the end, expected 1 more: "\n"]=]
     ${BASH} ${TRANSCRIPT} [=[--out=ab\n]=] -- printf ab)
+driver_fails(transcript_reports_extra_output_at_the_end
+    [=[at offset 3 (line 2): extra output at the end, 2 more: "cd"]=]
+    ${BASH} ${TRANSCRIPT} [=[--out=ab\n]=] -- printf [=[ab\ncd]=])
 driver_fails(transcript_checks_the_exit_status "exit status 0, expected 1"
     ${BASH} ${TRANSCRIPT} --status=1 -- true)
 driver_fails(transcript_checks_standard_error "unexpected standard error"
@@ -21,21 +51,40 @@ driver_fails(transcript_runs_with_extra_arguments "extra arguments: standard out
 # breaks the conversation after its prompts in one way each.
 set(ASK [=[printf 'A? ' && read -r a && printf 'B? ' && read -r b]=])
 set(TWO_PROMPTS ${BASH} ${DIALOG} --wait=1 "--expect=A? " [=[--send=1\n]=] "--expect=B? " [=[--send=2\n]=] --)
-driver_fails(dialog_waits_for_each_prompt_before_answering "waited 1s for"
+driver_fails(dialog_waits_for_each_prompt_before_answering
+    [=[step 1: waited 1s for output at offset 0 (line 1): output missing at the end, expected 3 more: "A? "]=]
     ${TWO_PROMPTS} ${BASH} -c [=[read -r a && printf 'A? ' && read -r b && printf 'B? ']=])
-driver_fails(dialog_compares_each_prompt "expected:"
-    ${TWO_PROMPTS} ${BASH} -c [=[printf 'A: ' && read -r a && printf 'B? ' && read -r b]=])
-driver_fails(dialog_allows_no_output_after_the_last_step "unexpected output after the last step"
-    ${TWO_PROMPTS} ${BASH} -c "${ASK} && printf more")
+driver_fails(dialog_reports_output_that_ends_early
+    [=[step 3: the program's output ended at offset 2 (line 1): output missing at the end, expected 1 more: " "]=]
+    ${TWO_PROMPTS} ${BASH} -c [=[printf 'A? ' && read -r a && printf 'B?']=])
+# A wrong byte fails at once: the program then waits for an answer, so a
+# driver that waited for the whole piece would report a time-out instead.
+set(WRONG_BYTE [=[step 1: output differs at offset 1 (line 1): expected "? ", got ":"]=])
+set(ASK_WRONG ${BASH} -c [=[printf 'A:' && read -r a]=])
+driver_fails(dialog_fails_at_the_first_wrong_byte "${WRONG_BYTE}" ${TWO_PROMPTS} ${ASK_WRONG})
+find_program(SCRIPT script)
+if(SCRIPT)
+    driver_fails(dialog_fails_at_the_first_wrong_byte_on_a_terminal "${WRONG_BYTE}"
+        ${BASH} ${DIALOG} --pty --wait=1 "--expect=A? " -- ${ASK_WRONG})
+else()
+    skipped_tests("script not found (Debian package bsdutils)"
+        drivers.dialog_fails_at_the_first_wrong_byte_on_a_terminal)
+endif()
+driver_fails(dialog_allows_no_output_after_the_last_step [=[unexpected output after the last step: "more\n"]=]
+    ${TWO_PROMPTS} ${BASH} -c "${ASK} && echo more")
 driver_fails(dialog_waits_for_the_end "the program did not end after the last step"
     ${TWO_PROMPTS} ${BASH} -c "${ASK} && exec sleep 60")
+# The program's input stays open to the end: a program that would end only
+# when its input closes, as a calculator that missed its "0" would, fails.
+driver_fails(dialog_keeps_the_input_open "the program did not end after the last step"
+    ${TWO_PROMPTS} ${BASH} -c "${ASK} && exec cat > /dev/null")
 driver_fails(dialog_checks_the_exit_status "exit status 3, expected 0"
     ${TWO_PROMPTS} ${BASH} -c "${ASK} && exit 3")
 
 # --- imports.sh --------------------------------------------------------------
 # One program linked the loose way the build avoids: without PIE, BIND_NOW
 # and RELRO, and with libm.
-add_executable(loosely_linked loosely_linked.cpp)
+add_executable(loosely_linked fixtures/loosely_linked.cpp)
 set_target_properties(loosely_linked PROPERTIES POSITION_INDEPENDENT_CODE OFF
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 target_link_options(loosely_linked PRIVATE -no-pie -Wl,-z,norelro,-z,lazy -Wl,--no-as-needed -lm)
@@ -46,16 +95,111 @@ driver_fails(imports_checks_pie "not a position-independent executable" ${LOOSE}
 driver_fails(imports_checks_bind_now "not bound at start-up" ${LOOSE})
 driver_fails(imports_checks_relro "no read-only relocations" ${LOOSE})
 driver_fails(imports_finds_no_library_in_a_non_program "no libraries found at all"
-    ${ELF_IMPORTS} ${CMAKE_CURRENT_SOURCE_DIR}/fails.sh)
+    ${ELF_IMPORTS} ${FAILS})
+# A list of programs that came out empty is a fault, not a pass.
+driver_misused(imports_needs_files "imports.sh: no files to check" ${ELF_IMPORTS})
+if(MINGW_OBJDUMP AND ROUND_TALLY_EXE)
+    driver_fails(imports_rejects_a_dll_not_listed "needs msvcrt.dll"
+        ${BASH} ${IMPORTS} pe ${MINGW_OBJDUMP} KERNEL32.dll -- ${ROUND_TALLY_EXE})
+endif()
+
+# --- machine.sh --------------------------------------------------------------
+driver_fails(machine_compares_the_elf_machine "machine of $<TARGET_FILE:loosely_linked>: expected [PDP-11], got ["
+    ${BASH} ${MACHINE} ${CMAKE_READELF} PDP-11 -- $<TARGET_FILE:loosely_linked>)
+driver_misused(machine_needs_files "machine.sh: give a machine and files"
+    ${BASH} ${MACHINE} ${CMAKE_READELF} AArch64 --)
+
+# --- object_module.sh --------------------------------------------------------
+# An object module that differs from show_constants's in each way the check
+# looks at.
+add_library(wrong_object OBJECT fixtures/wrong_object.cpp)
+set(WRONG_OBJECT ${BASH} ${OBJECT_MODULE} ${CMAKE_NM} ${CMAKE_READELF} ${CMAKE_OBJCOPY}
+    $<TARGET_OBJECTS:wrong_object>)
+driver_fails(object_module_checks_the_defined_symbols
+    "defined global symbols: expected [main T], got [extra" ${WRONG_OBJECT})
+driver_fails(object_module_checks_the_undefined_symbols
+    "undefined symbols: expected [printf U], got [" ${WRONG_OBJECT})
+driver_fails(object_module_checks_the_strings "read-only data differs at offset 0 (line 1)" ${WRONG_OBJECT})
+driver_fails(object_module_counts_the_calls "relocations naming printf: expected [2], got [1]" ${WRONG_OBJECT})
+driver_fails(object_module_finds_a_reference_to_other_data
+    "a relocation names extra (.data): neither printf nor read-only data" ${WRONG_OBJECT})
+driver_fails(object_module_counts_the_strings_referred_to
+    "places in read-only data the code refers to: expected [2], got [1]" ${WRONG_OBJECT})
 
 # --- syscalls.sh -------------------------------------------------------------
-# dd with one-byte blocks copies its input a byte at a time.
+# Each bad run is just past one bound: two writes per copy (the bound is one
+# and a half), and reads of 256 bytes (the bound is one per 512).
 if(STRACE)
     set(COPIES ${BASH} ${SYSCALLS} ${STRACE} --count=1000 [=[--in=ab\n]=])
-    set(BYTEWISE ${COPIES} [=[--out=ab\n]=] -- dd bs=1 status=none)
-    driver_fails(syscalls_counts_writes "too many write calls" ${BYTEWISE})
-    driver_fails(syscalls_counts_reads "too many read calls" ${BYTEWISE})
-    driver_fails(syscalls_compares_the_output "standard output differs" ${COPIES} [=[--out=ab]=] -- cat)
+    driver_fails(syscalls_counts_writes "too many write calls: 2000, at most 1500"
+        ${COPIES} [=[--out=ab\n]=] -- awk [=[{ printf "a" } { fflush() } { print "b" } { fflush() }]=])
+    driver_fails(syscalls_counts_reads "too many read calls: 13, at most 7"
+        ${COPIES} [=[--out=ab\n]=] -- dd bs=256 status=none)
+    driver_fails(syscalls_compares_the_output
+        [=[standard output of 1000 copies differs at offset 2 (line 1): expected "abababababababab", got "\nab\nab\nab\nab\nab\n"]=]
+        ${COPIES} [=[--out=ab]=] -- cat)
     driver_fails(syscalls_checks_the_exit_status "exit status: expected [0], got [1]"
         ${COPIES} [=[--out=ab\n]=] -- ${BASH} -c "cat && exit 1")
 endif()
+
+# --- package.sh --------------------------------------------------------------
+# Made once: trees, release folders, a zip and packages that each break one
+# check of package.sh (see fixtures/packages.sh).
+find_program(DPKG_DEB dpkg-deb)
+if(DPKG_DEB)
+    set(BAD "${CMAKE_CURRENT_BINARY_DIR}/package-fixtures")
+    add_test(NAME drivers.package_fixtures COMMAND ${BASH} ${FIXTURES}/packages.sh ${BAD})
+    set_tests_properties(drivers.package_fixtures PROPERTIES FIXTURES_SETUP package_fixtures)
+    set(package_rows "")
+    function(package_fails name message)
+        driver_fails(package_${name} "${message}" ${BASH} ${PACKAGE} ${ARGN})
+        set(package_rows ${package_rows} drivers.package_${name} PARENT_SCOPE)
+    endfunction()
+    package_fails(files_finds_one_too_many "not listed, but in ${BAD}/listed: doc/inner"
+        files ${BAD}/listed top)
+    package_fails(files_finds_one_too_few "missing from ${BAD}/listed: doc/more"
+        files ${BAD}/listed top doc/inner doc/more)
+    package_fails(release_wants_two_blanks "lines above not as sha256sum writes them"
+        release ${BAD}/one-blank p.deb p.zip)
+    package_fails(release_finds_a_package_missing_from_the_sums
+        "packages named in SHA256SUMS: expected [p.deb p.zip], got [p.deb]"
+        release ${BAD}/one-missing p.deb p.zip)
+    package_fails(release_finds_a_package_named_twice
+        "packages named in SHA256SUMS: expected [p.deb p.zip], got [p.deb p.deb p.zip]"
+        release ${BAD}/one-twice p.deb p.zip)
+    package_fails(zip_wants_the_readme "files in the zip: expected [README.txt round_tally.exe], got [round_tally.exe]"
+        zip ${BAD}/no-readme.zip ${BAD}/round_tally.exe)
+    package_fails(zip_wants_the_exe_that_was_built "round_tally.exe in the zip is not ${BAD}/round_tally.exe"
+        zip ${BAD}/no-readme.zip ${BAD}/round_tally.exe)
+    package_fails(same_tree_finds_one_byte "the trees ${BAD}/tree-a and ${BAD}/tree-b differ"
+        same-tree ${BAD}/tree-a ${BAD}/tree-b)
+    set(WRONG_DEB metadata ${BAD}/wrong.deb 1.0.0)
+    package_fails(metadata_checks_the_name "Package: expected [grunder], got [other]" ${WRONG_DEB})
+    package_fails(metadata_checks_the_version "Version: expected [1.0.0], got [0.1]" ${WRONG_DEB})
+    package_fails(metadata_checks_the_architecture "Architecture: expected [amd64], got [all]" ${WRONG_DEB})
+    package_fails(metadata_wants_the_c_library_alone
+        "Depends: [libc6, libstdc++6], expected the C library only" ${WRONG_DEB})
+    package_fails(metadata_wants_a_description "no Description" ${WRONG_DEB})
+    package_fails(metadata_wants_a_maintainer "no Maintainer" ${WRONG_DEB})
+    package_fails(rebuild_finds_a_payload_that_depends_on_the_build_folder "the trees ${BAD}/rebuild/first and ${BAD}/rebuild/second differ"
+        rebuild ${FIXTURES}/path_in_package ${BAD}/rebuild ${BAD}/first/packages/grunder_0.1_all.deb)
+    driver_misused(package_release_needs_packages "package.sh: release: no packages named"
+        ${BASH} ${PACKAGE} release ${BAD}/one-blank)
+    list(APPEND package_rows drivers.package_release_needs_packages)
+    set_tests_properties(${package_rows} PROPERTIES FIXTURES_REQUIRED package_fixtures)
+else()
+    skipped_tests("dpkg-deb not found (Debian package dpkg)" drivers.package_fixtures)
+endif()
+
+# --- skipped_tests() ---------------------------------------------------------
+# A project that only asks for a tool no machine has: under CI its configure
+# must stop with the reason; elsewhere the test is reported as skipped.
+set(MISSING_TOOL "frobnicate not found, Debian package frobnicate")
+driver_fails(skipped_tests_stop_the_configure_under_ci "${MISSING_TOOL}"
+    ${CMAKE_COMMAND} -E env CI=true
+    ${CMAKE_COMMAND} --fresh -S ${FIXTURES}/skipping -B ${CMAKE_CURRENT_BINARY_DIR}/skipping-ci)
+add_test(NAME drivers.skipped_tests_report_a_skip_elsewhere
+    COMMAND ${BASH} -c [=[cmake -E env --unset=CI "$1" --fresh -S "$2" -B "$3" && "$4" --test-dir "$3" -V]=]
+            skip ${CMAKE_COMMAND} ${FIXTURES}/skipping ${CMAKE_CURRENT_BINARY_DIR}/skipping ${CMAKE_CTEST_COMMAND})
+set_tests_properties(drivers.skipped_tests_report_a_skip_elsewhere PROPERTIES TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "Tests skipped: ${MISSING_TOOL}.*skipped: ${MISSING_TOOL}.*Skipped")

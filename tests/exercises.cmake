@@ -75,12 +75,8 @@ transcript_table(echo_int
 transcript(echo_int.closed_input PROGRAM echo_int STDIN closed OUT "" STATUS 1)
 
 # --- the object module of show_constants -------------------------------------
-# The relocations named here are x86-64's, the object module's platform.
-if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    add_test(NAME show_constants_o.symbols_strings_and_relocations
-        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/object_module.sh
-                ${CMAKE_NM} ${CMAKE_READELF} ${CMAKE_OBJCOPY} ${SHOW_CONSTANTS_O})
-endif()
+add_test(NAME show_constants_o.symbols_strings_and_relocations
+    COMMAND ${BASH} ${OBJECT_MODULE} ${CMAKE_NM} ${CMAKE_READELF} ${CMAKE_OBJCOPY} ${SHOW_CONSTANTS_O})
 
 # Linked alone with the ordinary toolchain it is the program.
 add_test(NAME show_constants_o.links

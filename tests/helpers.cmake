@@ -5,10 +5,14 @@
 # backslash escapes (\n, \xHH), which the drivers decode: rows are bracket
 # arguments so that CMake leaves the escapes alone, and a ';' is \x3b.
 find_program(BASH bash REQUIRED)
-set(TRANSCRIPT "${CMAKE_CURRENT_SOURCE_DIR}/transcript.sh")
-set(DIALOG "${CMAKE_CURRENT_SOURCE_DIR}/dialog.sh")
-set(IMPORTS "${CMAKE_CURRENT_SOURCE_DIR}/imports.sh")
-set(SYSCALLS "${CMAKE_CURRENT_SOURCE_DIR}/syscalls.sh")
+set(TRANSCRIPT "${CMAKE_CURRENT_LIST_DIR}/transcript.sh")
+set(DIALOG "${CMAKE_CURRENT_LIST_DIR}/dialog.sh")
+set(IMPORTS "${CMAKE_CURRENT_LIST_DIR}/imports.sh")
+set(SYSCALLS "${CMAKE_CURRENT_LIST_DIR}/syscalls.sh")
+set(MACHINE "${CMAKE_CURRENT_LIST_DIR}/machine.sh")
+set(OBJECT_MODULE "${CMAKE_CURRENT_LIST_DIR}/object_module.sh")
+set(PACKAGE "${CMAKE_CURRENT_LIST_DIR}/package.sh")
+set(FAILS "${CMAKE_CURRENT_LIST_DIR}/fails.sh")
 
 # transcript(NAME PROGRAM target | COMMAND cmd...  [IN bytes] [OUT bytes]
 #            [STATUS n] [STDIN data|closed|all] [PROPERTIES prop value...])
@@ -51,12 +55,16 @@ function(transcript_table program)
 endfunction()
 
 # driver_fails(NAME MESSAGE DRIVER-COMMAND...): the test drivers.NAME runs a
-# driver on a known-bad program and passes when the driver fails a check and
-# prints MESSAGE. A bad run's shell commands use && rather than ';', which
-# would split a CMake list.
+# driver on a known-bad program and passes when the driver fails a check
+# (status 1) and prints MESSAGE. driver_misused is the same for a misuse of
+# the driver, which ends with status 2. A bad run's shell commands use &&
+# rather than ';', which would split a CMake list.
 function(driver_fails name message)
-    add_test(NAME drivers.${name}
-        COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/fails.sh "${message}" -- ${ARGN})
+    add_test(NAME drivers.${name} COMMAND ${BASH} ${FAILS} "${message}" -- ${ARGN})
+    set_tests_properties(drivers.${name} PROPERTIES TIMEOUT 60)
+endfunction()
+function(driver_misused name message)
+    add_test(NAME drivers.${name} COMMAND ${BASH} ${FAILS} --status=2 "${message}" -- ${ARGN})
     set_tests_properties(drivers.${name} PROPERTIES TIMEOUT 60)
 endfunction()
 

@@ -10,6 +10,9 @@ set -u
 kind=$1 tool=$2 allowed=" $3 "
 shift 3
 [ "$1" = -- ] && shift
+# An empty list is a fault of the caller (a list of programs that came out
+# empty), never a pass.
+[ $# -gt 0 ] || { echo "imports.sh: no files to check" >&2; exit 2; }
 failed=0
 for f in "$@"; do
     case $kind in
@@ -30,4 +33,4 @@ for f in "$@"; do
         esac
     done
 done
-exit $failed
+exit "$failed"

@@ -5,19 +5,26 @@
 #   package.sh same-tree DIR-A DIR-B     the same files, bit for bit
 #   package.sh files DIR PATH...         DIR holds these files and no other
 #   package.sh release DIR PACKAGE...    DIR holds the packages and a
-#                                        SHA256SUMS that checks them
+#                                        SHA256SUMS that names each once
+#                                        and checks them
 #   package.sh zip ZIP EXE               the zip holds the .exe and a README
 #   package.sh rebuild SOURCE-DIR WORK-DIR DEB
 #                                        a second build of the same source, in
 #                                        another folder, packs the same payload
 set -u
+# shellcheck source=check.sh
 . "$(dirname "$0")/check.sh"
 # files DIR PATH...: DIR holds these files, and no others.
 files() {
-    local dir=$1
+    local dir=$1 listed found
     shift
-    check "files in $dir" "$(printf '%s\n' "$@" | sort)" \
-        "$(cd "$dir" && find . -not -type d | sed 's|^\./||' | sort)"
+    listed=$(printf '%s\n' "$@" | sort)
+    found=$(cd "$dir" && find . -not -type d | sed 's|^\./||' | sort)
+    if [ "$listed" != "$found" ]; then
+        comm -23 <(echo "$listed") <(echo "$found") | sed "s|^|missing from $dir: |"
+        comm -13 <(echo "$listed") <(echo "$found") | sed "s|^|not listed, but in $dir: |"
+        failed=1
+    fi
 }
 same_tree() {
     if ! diff -r "$1" "$2"; then
@@ -46,8 +53,11 @@ files)
     ;;
 release)
     dir=$2
-    shift
-    files "$@" SHA256SUMS
+    shift 2
+    [ $# -gt 0 ] || { echo "package.sh: release: no packages named" >&2; exit 2; }
+    files "$dir" "$@" SHA256SUMS
+    check "packages named in SHA256SUMS" "$(printf '%s\n' "$@" | sort | paste -sd' ')" \
+        "$(sed 's/^[^ ]* *//' "$dir/SHA256SUMS" | sort | paste -sd' ')"
     # The lines sha256sum writes, two blanks between sum and name, which
     # sha256sum -c would also accept with one.
     grep -vE '^[0-9a-f]{64}  [^ /]+$' "$dir/SHA256SUMS" && { echo "lines above not as sha256sum writes them"; failed=1; }
@@ -59,21 +69,25 @@ zip)
     trap 'rm -rf "$work"' EXIT
     (cd "$work" && cmake -E tar xf "$zip") || exit 2
     check "files in the zip" "README.txt round_tally.exe" "$(cd "$work" && find . -type f | sed 's|^\./||' | sort | xargs)"
-    cmp "$exe" "$work/round_tally.exe" || failed=1
+    cmp -s "$exe" "$work/round_tally.exe" || { echo "round_tally.exe in the zip is not $exe"; failed=1; }
     ;;
 rebuild)
     src=$2 work=$3 deb=$4
     rm -rf "$work" && mkdir -p "$work" || exit 2
-    cmake -S "$src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
-        -DGRUNDER_WINDOWS=OFF -DBUILD_TESTING=OFF > "$work/log" 2>&1 &&
-        cmake --build "$work/build" >> "$work/log" 2>&1 &&
-        (cd "$work/build" && cpack >> "$work/log" 2>&1) || { cat "$work/log"; exit 1; }
-    dpkg-deb -x "$deb" "$work/first" &&
-        dpkg-deb -x "$work/build/packages/$(basename "$deb")" "$work/second" || exit 1
-    [ -x "$work/second/usr/libexec/grunder/arith_menu" ] || { echo "no programs in the second package"; exit 1; }
+    if ! { cmake -S "$src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
+                 -DGRUNDER_WINDOWS=OFF -DBUILD_TESTING=OFF &&
+           cmake --build "$work/build" &&
+           (cd "$work/build" && cpack); } > "$work/log" 2>&1; then
+        cat "$work/log"
+        echo "the second build failed"
+        exit 1
+    fi
+    second=$work/build/packages/$(basename "$deb")
+    [ -f "$second" ] || { echo "the second build made no $(basename "$deb")"; exit 1; }
+    { dpkg-deb -x "$deb" "$work/first" && dpkg-deb -x "$second" "$work/second"; } || exit 2
     same_tree "$work/first" "$work/second"
     ;;
 *)
     echo "package.sh: unknown check $1" >&2; exit 2 ;;
 esac
-exit $failed
+exit "$failed"

@@ -1,4 +1,7 @@
-# The release packages.
+# The release packages, unless the build leaves them out.
+if(NOT GRUNDER_PACKAGE_TESTS)
+    return()
+endif()
 # The Debian package is unpacked without installing it, its programs are run
 # from there, and it must hold what cmake --install lays out; a second build
 # of the same source in another folder must pack the same bytes.
@@ -11,10 +14,7 @@ if(NOT DPKG_DEB OR NOT DPKG_SHLIBDEPS OR NOT LINTIAN)
     return()
 endif()
 
-set(PACKAGE "${CMAKE_CURRENT_SOURCE_DIR}/package.sh")
-set(DEB_NAME "${PROJECT_NAME}_${PROJECT_VERSION}_amd64.deb")
-set(ZIP_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64.zip")
-set(DEB "${GRUNDER_PACKAGE_DIR}/${DEB_NAME}")
+set(DEB "${GRUNDER_PACKAGE_DIR}/${GRUNDER_DEB_FILE}")
 set(DEB_ROOT "${CMAKE_CURRENT_BINARY_DIR}/deb-root")
 set(INSTALL_ROOT "${CMAKE_CURRENT_BINARY_DIR}/install-root")
 # Packed as a release packs, into a release folder of the tests' own.
@@ -73,16 +73,16 @@ endforeach()
 
 # The zip for Windows holds the very .exe that was built and tested. It joins
 # the Debian package in the release folder, so it is packed after it.
-set(RELEASED ${DEB_NAME})
+set(RELEASED ${GRUNDER_DEB_FILE})
 if(ROUND_TALLY_EXE)
-    set(ZIP "${CMAKE_BINARY_DIR}/windows/packages/${ZIP_NAME}")
+    set(ZIP "${CMAKE_BINARY_DIR}/windows/packages/${GRUNDER_ZIP_FILE}")
     add_test(NAME package.zip_builds
         COMMAND ${CMAKE_CPACK_COMMAND} --config CPackConfig.cmake -D "GRUNDER_RELEASE_DIR=${RELEASE_DIR}"
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/windows)
     add_test(NAME package.zip_holds_the_exe COMMAND ${BASH} ${PACKAGE} zip ${ZIP} ${ROUND_TALLY_EXE})
     set_tests_properties(package.zip_builds PROPERTIES FIXTURES_SETUP zip FIXTURES_REQUIRED deb)
     set_tests_properties(package.zip_holds_the_exe PROPERTIES FIXTURES_REQUIRED zip)
-    list(APPEND RELEASED ${ZIP_NAME})
+    list(APPEND RELEASED ${GRUNDER_ZIP_FILE})
 endif()
 
 # The release folder holds the packages and a SHA256SUMS that checks them.

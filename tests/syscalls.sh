@@ -15,7 +15,7 @@
 set -u
 strace=$1
 shift
-count= input= head= unit=
+count='' input='' head='' unit=''
 while [ $# -gt 0 ]; do
     case $1 in
         --count=*) count=${1#--count=} ;;
@@ -27,7 +27,11 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[ -n "$count" ] && [ $# -gt 0 ] || { echo "syscalls.sh: give --count and a command" >&2; exit 2; }
+if [ -z "$count" ] || [ $# = 0 ]; then
+    echo "syscalls.sh: give --count and a command" >&2
+    exit 2
+fi
+# shellcheck source=check.sh
 . "$(dirname "$0")/check.sh"
 
 work=$(mktemp -d) || exit 2
@@ -43,7 +47,7 @@ done
 "$strace" -f -qq -o "$work/trace" -e trace=read,write -e signal=none -- \
     "$@" < "$work/in" > "$work/out"
 check "exit status" 0 $?
-cmp -s "$work/expected" "$work/out" || { echo "standard output differs from $count copies"; failed=1; }
+differ "standard output of $count copies" "$work/expected" "$work/out"
 
 # With -f each line may start with the number of the thread.
 writes=$(grep -cE '^([0-9]+ +)?write\(1,' "$work/trace")
@@ -53,4 +57,4 @@ max_reads=$(($(wc -c < "$work/in") / 512 + 2))
 echo "$count copies: $writes writes to standard output, $reads reads of standard input"
 [ "$writes" -le "$max_writes" ] || { echo "too many write calls: $writes, at most $max_writes"; failed=1; }
 [ "$reads" -le "$max_reads" ] || { echo "too many read calls: $reads, at most $max_reads"; failed=1; }
-exit $failed
+exit "$failed"

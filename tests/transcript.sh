@@ -9,8 +9,10 @@
 # or "all": for programs that read nothing, the same output and status with
 # standard input empty, closed, holding data, and with extra arguments.
 set -u
+# shellcheck source=check.sh
+. "$(dirname "$0")/check.sh"
 
-input= expected= status=0 mode=data
+input='' expected='' status=0 mode=data
 while [ $# -gt 0 ]; do
     case $1 in
         --in=*) input=${1#--in=} ;;
@@ -29,7 +31,6 @@ trap 'rm -rf "$work"' EXIT
 printf '%b' "$input" > "$work/in"
 printf '%b' "$expected" > "$work/expected"
 
-failed=0
 # run LABEL STDIN-REDIRECTION [EXTRA-ARGS...]
 run() {
     local label=$1 how=$2 rc
@@ -39,16 +40,11 @@ run() {
         empty) "${cmd[@]}" "$@" < /dev/null > "$work/out" 2> "$work/err"; rc=$? ;;
         closed) "${cmd[@]}" "$@" <&- > "$work/out" 2> "$work/err"; rc=$? ;;
     esac
-    if ! cmp -s "$work/expected" "$work/out"; then
-        echo "$label: standard output differs"
-        echo "--- expected"; od -An -c "$work/expected"
-        echo "--- actual"; od -An -c "$work/out"
-        failed=1
-    fi
     if [ "$rc" != "$status" ]; then
         echo "$label: exit status $rc, expected $status"
         failed=1
     fi
+    differ "$label: standard output" "$work/expected" "$work/out"
     if [ -s "$work/err" ]; then
         echo "$label: unexpected standard error:"; cat "$work/err"
         failed=1

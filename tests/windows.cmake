@@ -12,8 +12,6 @@ find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
 if(MINGW_OBJDUMP)
     add_test(NAME windows.round_tally_imports
         COMMAND ${BASH} ${IMPORTS} pe ${MINGW_OBJDUMP} "KERNEL32.dll msvcrt.dll" -- ${ROUND_TALLY_EXE})
-    driver_fails(imports_rejects_a_dll_not_listed "needs msvcrt.dll"
-        ${BASH} ${IMPORTS} pe ${MINGW_OBJDUMP} KERNEL32.dll -- ${ROUND_TALLY_EXE})
 else()
     skipped_tests("x86_64-w64-mingw32-objdump not found (Debian package binutils-mingw-w64-x86-64)"
         windows.round_tally_imports)
