@@ -14,6 +14,7 @@ trap 'rm -rf "$work"' EXIT
 awk -v n="$count" 'BEGIN { for (i = 0; i < n; i++) printf "%s %d %d\n", (i % 2 ? "-" : "+"), i, 7; print 0 }' > "$work/script"
 
 start=$(date +%s%N)
+# shellcheck disable=SC2002  # a pipe on purpose: how a driving program feeds it
 cat "$work/script" | "$program" > "$work/out"
 end=$(date +%s%N)
 
