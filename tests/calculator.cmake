@@ -119,15 +119,18 @@ set(CONVERSATION
     "--expect=${INVALID}${MENU}" [=[--send=0\n]=])
 add_test(NAME arith_menu.prompts_reach_a_pipe
     COMMAND ${BASH} ${DIALOG} ${CONVERSATION} -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
-add_test(NAME arith_menu.prompts_reach_a_terminal
-    COMMAND ${BASH} ${DIALOG} --pty ${CONVERSATION} -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
-set_tests_properties(arith_menu.prompts_reach_a_pipe arith_menu.prompts_reach_a_terminal
-    PROPERTIES TIMEOUT 60)
+set_tests_properties(arith_menu.prompts_reach_a_pipe PROPERTIES TIMEOUT 60)
+if(SCRIPT)
+    add_test(NAME arith_menu.prompts_reach_a_terminal
+        COMMAND ${BASH} ${DIALOG} --pty ${CONVERSATION} -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
+    set_tests_properties(arith_menu.prompts_reach_a_terminal PROPERTIES TIMEOUT 60)
+else()
+    skipped_tests("${NO_SCRIPT}" arith_menu.prompts_reach_a_terminal)
+endif()
 
 # The streams are buffered as designed, shown by counting system calls rather
 # than by a clock: a script of a thousand additions costs about one write per
 # calculation and one read per buffer of input, not one per byte or per prompt.
-find_program(STRACE strace)
 if(STRACE)
     add_test(NAME arith_menu.reads_and_writes_a_buffer_at_a_time
         COMMAND ${BASH} ${SYSCALLS} ${STRACE}
@@ -138,5 +141,5 @@ if(STRACE)
     set_tests_properties(arith_menu.reads_and_writes_a_buffer_at_a_time PROPERTIES
         TIMEOUT 60 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 else()
-    skipped_tests("strace not found (Debian package strace)" arith_menu.reads_and_writes_a_buffer_at_a_time)
+    skipped_tests("${NO_STRACE}" arith_menu.reads_and_writes_a_buffer_at_a_time)
 endif()

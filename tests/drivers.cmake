@@ -62,13 +62,11 @@ driver_fails(dialog_reports_output_that_ends_early
 set(WRONG_BYTE [=[step 1: output differs at offset 1 (line 1): expected "? ", got ":"]=])
 set(ASK_WRONG ${BASH} -c [=[printf 'A:' && read -r a]=])
 driver_fails(dialog_fails_at_the_first_wrong_byte "${WRONG_BYTE}" ${TWO_PROMPTS} ${ASK_WRONG})
-find_program(SCRIPT script)
 if(SCRIPT)
     driver_fails(dialog_fails_at_the_first_wrong_byte_on_a_terminal "${WRONG_BYTE}"
         ${BASH} ${DIALOG} --pty --wait=1 "--expect=A? " -- ${ASK_WRONG})
 else()
-    skipped_tests("script not found (Debian package bsdutils)"
-        drivers.dialog_fails_at_the_first_wrong_byte_on_a_terminal)
+    skipped_tests("${NO_SCRIPT}" drivers.dialog_fails_at_the_first_wrong_byte_on_a_terminal)
 endif()
 driver_fails(dialog_allows_no_output_after_the_last_step [=[unexpected output after the last step: "more\n"]=]
     ${TWO_PROMPTS} ${BASH} -c "${ASK} && echo more")
@@ -101,6 +99,9 @@ driver_misused(imports_needs_files "imports.sh: no files to check" ${ELF_IMPORTS
 if(MINGW_OBJDUMP AND ROUND_TALLY_EXE)
     driver_fails(imports_rejects_a_dll_not_listed "needs msvcrt.dll"
         ${BASH} ${IMPORTS} pe ${MINGW_OBJDUMP} KERNEL32.dll -- ${ROUND_TALLY_EXE})
+elseif(GRUNDER_WINDOWS)
+    skipped_tests("round_tally.exe or x86_64-w64-mingw32-objdump missing (Debian packages g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64)"
+        drivers.imports_rejects_a_dll_not_listed)
 endif()
 
 # --- machine.sh --------------------------------------------------------------
@@ -122,7 +123,7 @@ driver_fails(object_module_checks_the_undefined_symbols
 driver_fails(object_module_checks_the_strings "read-only data differs at offset 0 (line 1)" ${WRONG_OBJECT})
 driver_fails(object_module_counts_the_calls "relocations naming printf: expected [2], got [1]" ${WRONG_OBJECT})
 driver_fails(object_module_finds_a_reference_to_other_data
-    "a relocation names extra (.data): neither printf nor read-only data" ${WRONG_OBJECT})
+    "a relocation refers to .data (" ${WRONG_OBJECT})
 driver_fails(object_module_counts_the_strings_referred_to
     "places in read-only data the code refers to: expected [2], got [1]" ${WRONG_OBJECT})
 
@@ -140,6 +141,9 @@ if(STRACE)
         ${COPIES} [=[--out=ab]=] -- cat)
     driver_fails(syscalls_checks_the_exit_status "exit status: expected [0], got [1]"
         ${COPIES} [=[--out=ab\n]=] -- ${BASH} -c "cat && exit 1")
+else()
+    skipped_tests("${NO_STRACE}" drivers.syscalls_counts_writes drivers.syscalls_counts_reads
+        drivers.syscalls_compares_the_output drivers.syscalls_checks_the_exit_status)
 endif()
 
 # --- package.sh --------------------------------------------------------------

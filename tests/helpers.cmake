@@ -5,6 +5,11 @@
 # backslash escapes (\n, \xHH), which the drivers decode: rows are bracket
 # arguments so that CMake leaves the escapes alone, and a ';' is \x3b.
 find_program(BASH bash REQUIRED)
+# Tools that some rows need; without one those rows are skipped, with the reason.
+find_program(SCRIPT script)
+find_program(STRACE strace)
+set(NO_SCRIPT "script not found (Debian package bsdutils)")
+set(NO_STRACE "strace not found (Debian package strace)")
 set(TRANSCRIPT "${CMAKE_CURRENT_LIST_DIR}/transcript.sh")
 set(DIALOG "${CMAKE_CURRENT_LIST_DIR}/dialog.sh")
 set(IMPORTS "${CMAKE_CURRENT_LIST_DIR}/imports.sh")

@@ -37,12 +37,13 @@ awk 'FILENAME ~ /sections$/ { name[$1] = $2; is_section[$2] = 1; next }
      FILENAME ~ /symbols$/ { ndx[$1] = $2; next }
      { s = "?"
        if ($1 in is_section) s = $1
-       else if ($1 in ndx) s = ndx[$1] == "UND" ? "undefined" : ndx[$1] in name ? name[ndx[$1]] : ndx[$1]
+       else if ($1 in ndx) s = ndx[$1] in name ? name[ndx[$1]] : ndx[$1]    # or UND
        print $1, $2, s }' \
     "$work/sections" "$work/symbols" "$work/relocs" > "$work/targets"
 
 check "relocations naming printf" 2 "$(awk '$1 == "printf"' "$work/targets" | wc -l)"
-awk '$1 != "printf" && $3 !~ /^\.rodata/ { print "a relocation names " $1 " (" $3 "): neither printf nor read-only data" }' \
+awk '$1 != "printf" && $3 !~ /^\.rodata/ {
+         print "a relocation refers to " ($3 == "UND" ? "an undefined symbol" : $3) " (" $1 "): neither printf nor read-only data" }' \
     "$work/targets" > "$work/strays"
 [ -s "$work/strays" ] && { cat "$work/strays"; failed=1; }
 check "places in read-only data the code refers to" 2 \
