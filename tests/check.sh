@@ -30,19 +30,32 @@ piece() {
     tail -c +"$(($2 + 1))" "$1" | head -c 16 | escape --inline
 }
 
+# first EXPECTED-FILE ACTUAL-FILE: the offset of the first byte that differs,
+# or the length of the shorter file when it is the beginning of the other.
+first() {
+    local pos size_e size_a
+    read -r pos _ < <(cmp -l "$1" "$2" 2> /dev/null)
+    if [ -n "${pos:-}" ]; then
+        echo $((pos - 1))
+    else
+        size_e=$(wc -c < "$1") size_a=$(wc -c < "$2")
+        echo $((size_e < size_a ? size_e : size_a))
+    fi
+}
+
+# line_at FILE OFFSET: the number of the line that holds OFFSET.
+line_at() {
+    echo $(($(head -c "$2" "$1" | tr -cd '\n' | wc -c) + 1))
+}
+
 # where EXPECTED-FILE ACTUAL-FILE: "at offset N (line L): ..." for the first
 # byte that differs, or for the end of the shorter side when one is the
 # beginning of the other, with up to 16 bytes of each side from there.
 where() {
-    local pos size_e size_a line
-    read -r pos _ < <(cmp -l "$1" "$2" 2> /dev/null)
+    local pos line size_e size_a
+    pos=$(first "$1" "$2")
+    line=$(line_at "$1" "$pos")
     size_e=$(wc -c < "$1") size_a=$(wc -c < "$2")
-    if [ -z "${pos:-}" ]; then
-        pos=$((size_e < size_a ? size_e : size_a))
-    else
-        pos=$((pos - 1))
-    fi
-    line=$(($(head -c "$pos" "$1" | tr -cd '\n' | wc -c) + 1))
     if [ "$pos" = "$size_a" ]; then
         printf 'at offset %d (line %d): output missing at the end, expected %d more: "%s"\n' \
             "$pos" "$line" $((size_e - pos)) "$(piece "$1" "$pos")"
@@ -55,10 +68,16 @@ where() {
     fi
 }
 
-# lines EXPECTED-FILE ACTUAL-FILE: a unified diff of the two as escaped
-# lines, cut to 60 lines of at most 300 columns.
+# lines EXPECTED-FILE ACTUAL-FILE: a unified diff of the two as escaped lines,
+# from two lines before the first difference to three after it, each cut at
+# 300 columns: the change at a glance, however long the output.
 lines() {
-    diff -u --label expected --label actual <(escape < "$1") <(escape < "$2") | head -n 60 | cut -c 1-300
+    local from
+    from=$(line_at "$1" "$(first "$1" "$2")")
+    from=$((from > 2 ? from - 2 : 1))
+    diff -u --label "expected, from line $from" --label "actual, from line $from" \
+        <(escape < "$1" | tail -n +"$from" | head -n 6) \
+        <(escape < "$2" | tail -n +"$from" | head -n 6) | cut -c 1-300
 }
 
 # differ WHAT EXPECTED-FILE ACTUAL-FILE: nothing when the files hold the same

@@ -7,7 +7,8 @@
 #
 # BYTES use backslash escapes as in printf %b. Each piece of output is
 # waited for S whole seconds (10 by default), and compared byte by byte as it
-# arrives: a wrong byte fails at once, with its offset in that step's piece. Without --pty the program's
+# arrives: a wrong byte fails at once, with its offset in that step's piece
+# (on a terminal the piece starts with the echo of the last answer). Without --pty the program's
 # standard input and output are pipes. With --pty it runs on a pseudo-terminal
 # (through script(1)) with the terminal's usual settings: what is sent is
 # echoed, and every line end reaches the reader as CR LF; the expected pieces
@@ -47,7 +48,10 @@ trap 'rm -rf "$work"' EXIT
 fail() {
     echo "$1"
     [ -n "${2:-}" ] && cat "$2"
-    kill "$pid" 2> /dev/null
+    # At once: script(1) takes seconds over a child it is asked to end. Not
+    # waited for, so the shell says nothing of its end.
+    disown "$pid"
+    kill -KILL "$pid" 2> /dev/null
     exit 1
 }
 
