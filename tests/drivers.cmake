@@ -29,8 +29,10 @@ driver_fails(transcript_escapes_bytes_that_are_not_printable
     ${BASH} ${TRANSCRIPT} [=[--out=a\tb]=] -- printf "a b")
 driver_fails(transcript_shows_the_lines_that_differ [=[-a\x09b]=]
     ${BASH} ${TRANSCRIPT} [=[--out=a\tb]=] -- printf "a b")
-driver_fails(transcript_shows_only_the_lines_around_the_difference "@@ -1,3 +1,3 @@"
-    ${BASH} ${TRANSCRIPT} [=[--out=1\n2\n3\n4\n5\n6\n7\n8\n9\nX\n]=] -- printf [=[1\n2\n3\n4\n5\n6\n7\n8\n9\nY\n]=])
+# Fourteen lines that differ in the tenth: the diff shows lines 8 to 13.
+driver_fails(transcript_shows_only_the_lines_around_the_difference "@@ -1,6 +1,6 @@"
+    ${BASH} ${TRANSCRIPT} [=[--out=1\n2\n3\n4\n5\n6\n7\n8\n9\nX\n11\n12\n13\n14\n]=]
+    -- printf [=[1\n2\n3\n4\n5\n6\n7\n8\n9\nY\n11\n12\n13\n14\n]=])
 driver_fails(transcript_reports_output_missing_at_the_end
     [=[at offset 2 (line 1): output missing at the end, expected 1 more: "\n"]=]
     ${BASH} ${TRANSCRIPT} [=[--out=ab\n]=] -- printf ab)
