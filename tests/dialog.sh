@@ -61,7 +61,7 @@ crlf() { local s=$1; printf '%s' "${s//$'\n'/$'\r\n'}"; }
 # as it arrives, so wrong output fails at once; only output that does not
 # come waits out the time-out.
 expect() {
-    local want=$1 got='' ch left rc deadline
+    local want=$1 got='' ch left rc deadline what
     if [ $pty = 1 ]; then
         want=$echoed$(crlf "$want"; printf x) && want=${want%x}
         echoed=''
@@ -80,12 +80,13 @@ expect() {
             printf '%s' "$got" > "$work/got"
             lines "$work/want" "$work/got" > "$work/diff"
             if [ $rc -gt 128 ]; then
-                fail "step $n: waited ${wait_s}s for output $(where "$work/want" "$work/got")" "$work/diff"
+                what="waited ${wait_s}s for output"
             elif [ $rc != 0 ]; then
-                fail "step $n: the program's output ended $(where "$work/want" "$work/got")" "$work/diff"
+                what="the program's output ended"
             else
-                fail "step $n: output differs $(where "$work/want" "$work/got")" "$work/diff"
+                what="output differs"
             fi
+            fail "step $n: $what $(where "$work/want" "$work/got")" "$work/diff"
         fi
     done
 }

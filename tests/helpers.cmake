@@ -64,13 +64,15 @@ endfunction()
 # (status 1) and prints MESSAGE. driver_misused is the same for a misuse of
 # the driver, which ends with status 2. A bad run's shell commands use &&
 # rather than ';', which would split a CMake list.
-function(driver_fails name message)
-    add_test(NAME drivers.${name} COMMAND ${BASH} ${FAILS} "${message}" -- ${ARGN})
+function(driver_ends name status message)
+    add_test(NAME drivers.${name} COMMAND ${BASH} ${FAILS} --status=${status} "${message}" -- ${ARGN})
     set_tests_properties(drivers.${name} PROPERTIES TIMEOUT 60)
 endfunction()
+function(driver_fails name message)
+    driver_ends(${name} 1 "${message}" ${ARGN})
+endfunction()
 function(driver_misused name message)
-    add_test(NAME drivers.${name} COMMAND ${BASH} ${FAILS} --status=2 "${message}" -- ${ARGN})
-    set_tests_properties(drivers.${name} PROPERTIES TIMEOUT 60)
+    driver_ends(${name} 2 "${message}" ${ARGN})
 endfunction()
 
 # skipped_tests(REASON NAME...): tests that cannot run on this machine are

@@ -10,8 +10,8 @@ endif()
 
 # The programs and the object module are built for the machine that the
 # build was asked for, so that a cross build which quietly compiled for the
-# build machine fails here. The presets name the machine; a build without
-# one expects the target processor's.
+# build machine fails here. A cross preset names its machine; any other build
+# expects its target processor's.
 set(GRUNDER_MACHINE "" CACHE STRING "ELF machine of the Linux programs, as readelf -h names it (empty: the target processor's)")
 set(machine "${GRUNDER_MACHINE}")
 if(NOT machine AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
