@@ -69,6 +69,9 @@ transcript(arith_menu.second_entry_fails_alone PROGRAM arith_menu
     IN [=[+ 7 y\n0\n]=] OUT "${ADD_PROMPTS}${SUM}7${MENU}${INVALID}${MENU}")
 transcript(arith_menu.lone_sign_is_consumed PROGRAM arith_menu
     IN [=[+\n-\n4\n0\n]=] OUT "${ADD_PROMPTS}${SUM}4${MENU}")
+# A sign must touch its digits: "- 5" is a lone sign, then the number 5.
+transcript(arith_menu.blank_after_a_sign_ends_the_entry PROGRAM arith_menu
+    IN [=[+ - 5 7\n0\n]=] OUT "${ADD_PROMPTS}${SUM}5${MENU}${INVALID}${MENU}")
 transcript(arith_menu.plus_sign_is_part_of_a_number PROGRAM arith_menu
     IN [=[+ +2 3\n0\n]=] OUT "${ADD_PROMPTS}${SUM}5${MENU}")
 transcript(arith_menu.number_stops_at_first_non_digit PROGRAM arith_menu
@@ -124,8 +127,18 @@ if(SCRIPT)
     add_test(NAME arith_menu.prompts_reach_a_terminal
         COMMAND ${BASH} ${DIALOG} --pty ${CONVERSATION} -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
     set_tests_properties(arith_menu.prompts_reach_a_terminal PROPERTIES TIMEOUT 60)
+    # Ctrl-D at a number prompt is the end of input inside a calculation:
+    # the program ends with status 1. The line before it, two wrong choices,
+    # draws two answers at once, so one piece holds two line ends.
+    add_test(NAME arith_menu.ctrl_d_at_a_number_prompt_ends_with_status_1
+        COMMAND ${BASH} ${DIALOG} --pty --status=1
+                "--expect=${MENU}" [=[--send=xy\n]=] "--expect=${INVALID}${MENU}${INVALID}${MENU}"
+                [=[--send=+\n]=] "--expect=${ADD_CHOSEN}${FIRST}" [=[--send=\x04]=]
+                -- ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:arith_menu>)
+    set_tests_properties(arith_menu.ctrl_d_at_a_number_prompt_ends_with_status_1 PROPERTIES TIMEOUT 60)
 else()
-    skipped_tests("${NO_SCRIPT}" arith_menu.prompts_reach_a_terminal)
+    skipped_tests("${NO_SCRIPT}" arith_menu.prompts_reach_a_terminal
+        arith_menu.ctrl_d_at_a_number_prompt_ends_with_status_1)
 endif()
 
 # The streams are buffered as designed, shown by counting system calls rather

@@ -99,7 +99,9 @@ for step in "${steps[@]}"; do
     case $step in
         --send=*)
             printf '%s' "$bytes" >&"$to"
-            if [ $pty = 1 ]; then echoed=$(crlf "$bytes"; printf x) && echoed=${echoed%x}; fi
+            # The terminal echoes what is sent, but for its end-of-file key,
+            # Ctrl-D, which it turns into the end of the program's input.
+            if [ $pty = 1 ]; then echoed=$(crlf "${bytes//$'\x04'/}"; printf x) && echoed=${echoed%x}; fi
             ;;
         --expect=*) expect "$bytes" ;;
     esac

@@ -72,6 +72,33 @@ if(SCRIPT)
 else()
     skipped_tests("${NO_SCRIPT}" drivers.dialog_fails_at_the_first_wrong_byte_on_a_terminal)
 endif()
+# A failed dialog says where, shows the diff of the step, and ends there,
+# with nothing from the shell about the program it killed.
+transcript(drivers.dialog_ends_a_failed_run_with_its_diff_alone
+    COMMAND ${TWO_PROMPTS} ${ASK_WRONG}
+    OUT [=[step 1: output differs at offset 1 (line 1): expected "? ", got ":"
+--- expected, from line 1
++++ actual, from line 1
+@@ -1 +1 @@
+-A? 
+\ No newline at end of file
++A:
+\ No newline at end of file
+]=] STATUS 1)
+# The wait holds for a whole piece, not for each byte of it: a piece that
+# trickles out a byte every 0.6 s takes longer than 1 s and fails.
+driver_fails(dialog_waits_for_a_whole_piece_no_longer_than_the_wait "step 1: waited 1s for output"
+    ${BASH} ${DIALOG} --wait=1 --expect=ABC -- ${BASH} -c "printf A && sleep 0.6 && printf B && sleep 0.6 && printf C")
+# On a terminal every line end of a piece arrives as CR LF: a program that
+# turns that off after its first line fails at the second.
+if(SCRIPT)
+    driver_fails(dialog_expects_cr_lf_for_every_line_end_on_a_terminal
+        [=[step 1: output differs at offset 4 (line 2): expected "\x0d\n", got "\n"]=]
+        ${BASH} ${DIALOG} --pty --wait=1 [=[--expect=a\nb\n]=]
+        -- ${BASH} -c [=[stty -onlcr && printf 'a\r\nb\n']=])
+else()
+    skipped_tests("${NO_SCRIPT}" drivers.dialog_expects_cr_lf_for_every_line_end_on_a_terminal)
+endif()
 driver_fails(dialog_allows_no_output_after_the_last_step [=[unexpected output after the last step: "more\n"]=]
     ${TWO_PROMPTS} ${BASH} -c "${ASK} && echo more")
 driver_fails(dialog_waits_for_the_end "the program did not end after the last step"
@@ -82,6 +109,8 @@ driver_fails(dialog_keeps_the_input_open "the program did not end after the last
     ${TWO_PROMPTS} ${BASH} -c "${ASK} && exec cat > /dev/null")
 driver_fails(dialog_checks_the_exit_status "exit status 3, expected 0"
     ${TWO_PROMPTS} ${BASH} -c "${ASK} && exit 3")
+driver_fails(dialog_checks_the_exit_status_asked_for "exit status 0, expected 3"
+    ${BASH} ${DIALOG} --status=3 --wait=1 "--expect=A? " -- printf "A? ")
 
 # --- imports.sh --------------------------------------------------------------
 # One program linked the loose way the build avoids: without PIE, BIND_NOW
