@@ -142,6 +142,15 @@ driver_fails(machine_compares_the_elf_machine "machine of $<TARGET_FILE:loosely_
     ${BASH} ${MACHINE} ${CMAKE_READELF} PDP-11 -- $<TARGET_FILE:loosely_linked>)
 driver_misused(machine_needs_files "machine.sh: give a machine and files"
     ${BASH} ${MACHINE} ${CMAKE_READELF} AArch64 --)
+# The machine the table expects is the one the build was asked for: this
+# tree built natively but asked for another machine must fail the check, so
+# a table that ignored GRUNDER_MACHINE and fell back to the build's own
+# processor fails here.
+set(OTHER_MACHINE "${CMAKE_CURRENT_BINARY_DIR}/other-machine")
+driver_ends(machine_expected_is_the_one_asked_for 8
+    "machine of ${OTHER_MACHINE}/bin/arith_menu: expected [PDP-11], got ["
+    ${BASH} -c [=[rm -rf "$3" && "$1" -S "$4" -B "$3" -DGRUNDER_MACHINE=PDP-11 -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF > /dev/null && "$1" --build "$3" -j 4 > /dev/null && "$2" --test-dir "$3" -R '^linkage\.built_for_the_target_machine$' --output-on-failure]=]
+    machine ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND} ${OTHER_MACHINE} ${CMAKE_SOURCE_DIR})
 
 # --- object_module.sh --------------------------------------------------------
 # An object module that differs from show_constants's in each way the check
@@ -159,6 +168,13 @@ driver_fails(object_module_finds_a_reference_to_other_data
     "a relocation refers to .data (" ${WRONG_OBJECT})
 driver_fails(object_module_counts_the_strings_referred_to
     "places in read-only data the code refers to: expected [2], got [1]" ${WRONG_OBJECT})
+# One that differs from show_constants's by one reference to writable data
+# alone, so that this check and no other fails it.
+add_library(writable_reference OBJECT fixtures/writable_reference.cpp)
+grunder_module(writable_reference)
+driver_fails(object_module_fails_on_a_reference_to_writable_data_alone
+    "a relocation refers to .data (" ${BASH} ${OBJECT_MODULE} ${CMAKE_NM} ${CMAKE_READELF} ${CMAKE_OBJCOPY}
+    $<TARGET_OBJECTS:writable_reference>)
 
 # --- syscalls.sh -------------------------------------------------------------
 # Each bad run is just past one bound: two writes per copy (the bound is one
