@@ -245,13 +245,14 @@ endif()
 
 # --- skipped_tests() ---------------------------------------------------------
 # A project that only asks for a tool no machine has: under CI its configure
-# must stop with the reason; elsewhere the test is reported as skipped.
+# must stop with the reason.
 set(MISSING_TOOL "frobnicate not found, Debian package frobnicate")
 driver_fails(skipped_tests_stop_the_configure_under_ci "${MISSING_TOOL}"
     ${CMAKE_COMMAND} -E env CI=true
     ${CMAKE_COMMAND} --fresh -S ${FIXTURES}/skipping -B ${CMAKE_CURRENT_BINARY_DIR}/skipping-ci)
-add_test(NAME drivers.skipped_tests_report_a_skip_elsewhere
-    COMMAND ${BASH} -c [=[cmake -E env --unset=CI "$1" --fresh -S "$2" -B "$3" && "$4" --test-dir "$3" -V]=]
-            skip ${CMAKE_COMMAND} ${FIXTURES}/skipping ${CMAKE_CURRENT_BINARY_DIR}/skipping ${CMAKE_CTEST_COMMAND})
-set_tests_properties(drivers.skipped_tests_report_a_skip_elsewhere PROPERTIES TIMEOUT 60
-    PASS_REGULAR_EXPRESSION "Tests skipped: ${MISSING_TOOL}.*skipped: ${MISSING_TOOL}.*Skipped")
+# Elsewhere each test it names is reported as skipped, with the reason, and
+# the configure warns of the reason once.
+add_test(NAME drivers.skipped_tests_report_each_skip_and_warn_once
+    COMMAND ${BASH} ${FIXTURES}/skipping/check.sh ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND}
+            ${FIXTURES}/skipping ${CMAKE_CURRENT_BINARY_DIR}/skipping "${MISSING_TOOL}")
+set_tests_properties(drivers.skipped_tests_report_each_skip_and_warn_once PROPERTIES TIMEOUT 60)

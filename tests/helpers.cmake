@@ -77,11 +77,16 @@ endfunction()
 
 # skipped_tests(REASON NAME...): tests that cannot run on this machine are
 # reported as skipped, with the reason; under CI a missing tool is an error.
+# The configure warns once for each reason, however many areas it skips.
 function(skipped_tests reason)
     if("$ENV{CI}" STREQUAL "true")
         message(FATAL_ERROR "${reason}")
     endif()
-    message(WARNING "Tests skipped: ${reason}")
+    get_property(warned GLOBAL PROPERTY GRUNDER_SKIP_REASONS)
+    if(NOT reason IN_LIST warned)
+        message(WARNING "Tests skipped: ${reason}")
+        set_property(GLOBAL APPEND PROPERTY GRUNDER_SKIP_REASONS "${reason}")
+    endif()
     foreach(test IN LISTS ARGN)
         add_test(NAME ${test} COMMAND ${BASH} -c "echo 'skipped: ${reason}'; exit 77")
         set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
