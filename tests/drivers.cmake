@@ -29,10 +29,41 @@ driver_fails(transcript_escapes_bytes_that_are_not_printable
     ${BASH} ${TRANSCRIPT} [=[--out=a\tb]=] -- printf "a b")
 driver_fails(transcript_shows_the_lines_that_differ [=[-a\x09b]=]
     ${BASH} ${TRANSCRIPT} [=[--out=a\tb]=] -- printf "a b")
-# Fourteen lines that differ in the tenth: the diff shows lines 8 to 13.
-driver_fails(transcript_shows_only_the_lines_around_the_difference "@@ -1,6 +1,6 @@"
-    ${BASH} ${TRANSCRIPT} [=[--out=1\n2\n3\n4\n5\n6\n7\n8\n9\nX\n11\n12\n13\n14\n]=]
-    -- printf [=[1\n2\n3\n4\n5\n6\n7\n8\n9\nY\n11\n12\n13\n14\n]=])
+# Fourteen lines that differ in the tenth: the diff shows lines 8 to 13,
+# and says that it starts at line 8.
+transcript(drivers.transcript_shows_only_the_lines_around_the_difference
+    COMMAND ${BASH} ${TRANSCRIPT} [=[--out=1\n2\n3\n4\n5\n6\n7\n8\n9\nX\n11\n12\n13\n14\n]=]
+    -- printf [=[1\n2\n3\n4\n5\n6\n7\n8\n9\nY\n11\n12\n13\n14\n]=]
+    OUT [=[input from file: standard output differs at offset 18 (line 10): expected "X\\n11\\n12\\n13\\n14\\n", got "Y\\n11\\n12\\n13\\n14\\n"
+--- expected, from line 8
++++ actual, from line 8
+@@ -1,6 +1,6 @@
+ 8
+ 9
+-X
++Y
+ 11
+ 12
+ 13
+]=] STATUS 1)
+# A line of 400 bytes before the difference is cut at 300 columns in the
+# diff, and written out in full: od must not fold its repeated rows into *.
+string(REPEAT "a" 400 long_line)
+string(REPEAT "a" 299 cut_line)
+string(CONCAT cut_diff
+    [=[input from file: standard output differs at offset 401 (line 2): expected "b\\n", got "c\\n"
+--- expected, from line 1
++++ actual, from line 1
+@@ -1,2 +1,2 @@
+ ]=] "${cut_line}\n" [=[-b
++c
+]=])
+transcript(drivers.transcript_cuts_a_long_line_and_folds_no_rows
+    COMMAND ${BASH} ${TRANSCRIPT} "--out=${long_line}\\nb\\n" -- printf "${long_line}\\nc\\n"
+    OUT "${cut_diff}" STATUS 1)
+# The backslash and DEL are written escaped too, as the rows write them.
+driver_fails(transcript_escapes_a_backslash_and_del [=[expected "\x5c\x7f", got "x"]=]
+    ${BASH} ${TRANSCRIPT} [=[--out=\\\x7f]=] -- printf x)
 driver_fails(transcript_reports_output_missing_at_the_end
     [=[at offset 2 (line 1): output missing at the end, expected 1 more: "\n"]=]
     ${BASH} ${TRANSCRIPT} [=[--out=ab\n]=] -- printf ab)
