@@ -2,6 +2,16 @@
 # shellcheck disable=SC2034  # failed is read by the scripts that source this
 # Sourced by the check scripts.
 #
+# usage prints the forms of the script that sources this file, as its header
+# gives them (the lines "#   NAME ..."; each up to a run of blanks before a
+# description), and ends it with status 2, that of a misuse.
+usage() {
+    local name
+    name=$(basename "$0")
+    sed -n "s/^#   \($name .*\)/\1/p" "$0" | sed -E 's/ {2,}.*//; 1s/^/usage: /; 2,$s/^/       /' >&2
+    exit 2
+}
+#
 # check WHAT EXPECTED ACTUAL reports a mismatch and sets failed, so that a
 # script reports every mismatch before it exits. differ WHAT EXPECTED-FILE
 # ACTUAL-FILE does the same for two files of bytes: its first line names the

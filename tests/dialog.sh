@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[ $# -gt 0 ] || { echo "dialog.sh: no command" >&2; exit 2; }
+[ $# -gt 0 ] || usage
 
 if [ $pty = 1 ]; then
     command -v script > /dev/null || { echo "dialog.sh: script(1) not found" >&2; exit 2; }

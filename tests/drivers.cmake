@@ -18,6 +18,13 @@ transcript(drivers.fails_rejects_a_check_that_fails_for_a_misuse
     COMMAND ${BASH} ${FAILS} --status=2 "a message" -- ${BASH} -c "echo a message && exit 1"
     OUT [=[a message\nfails.sh: the driver ended with status 1, expected 2\n]=] STATUS 1)
 
+# --- every check script --------------------------------------------------------
+# Called with no arguments, each prints the forms it takes and ends with the
+# status of a misuse.
+foreach(script IN ITEMS transcript dialog syscalls imports machine object_module package fails)
+    driver_misused(${script}_prints_its_usage "usage: ${script}.sh " ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh)
+endforeach()
+
 # --- transcript.sh -----------------------------------------------------------
 # A failure names the offset and line where the output parts from what was
 # expected, then shows both sides as lines, bytes outside ASCII escaped.
@@ -171,7 +178,7 @@ endif()
 # --- machine.sh --------------------------------------------------------------
 driver_fails(machine_compares_the_elf_machine "machine of $<TARGET_FILE:loosely_linked>: expected [PDP-11], got ["
     ${BASH} ${MACHINE} ${CMAKE_READELF} PDP-11 -- $<TARGET_FILE:loosely_linked>)
-driver_misused(machine_needs_files "machine.sh: give a machine and files"
+driver_misused(machine_needs_files "usage: machine.sh READELF MACHINE -- FILE..."
     ${BASH} ${MACHINE} ${CMAKE_READELF} AArch64 --)
 # The machine the table expects is the one the build was asked for: this
 # tree built natively but asked for another machine must fail the check, so

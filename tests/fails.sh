@@ -5,11 +5,15 @@
 #
 #   fails.sh [--status=N] MESSAGE -- DRIVER-COMMAND...
 set -u
+# shellcheck source=check.sh
+. "$(dirname "$0")/check.sh"
 want=1
-case $1 in --status=*) want=${1#--status=}; shift ;; esac
+case ${1:-} in --status=*) want=${1#--status=}; shift ;; esac
+[ $# -ge 2 ] || usage
 message=$1
 shift
 [ "$1" = -- ] && shift
+[ $# -gt 0 ] || usage
 out=$("$@" 2>&1)
 rc=$?
 [ -z "$out" ] || printf '%s\n' "$out"

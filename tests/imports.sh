@@ -7,13 +7,15 @@
 # elf: TOOL is readelf; the NEEDED entries, the flags and the segments are checked;
 # pe:  TOOL is objdump and the imported DLLs are checked.
 set -u
+# shellcheck source=check.sh
+. "$(dirname "$0")/check.sh"
+[ $# -ge 3 ] || usage
 kind=$1 tool=$2 allowed=" $3 "
 shift 3
 [ "$1" = -- ] && shift
 # An empty list is a fault of the caller (a list of programs that came out
 # empty), never a pass.
 [ $# -gt 0 ] || { echo "imports.sh: no files to check" >&2; exit 2; }
-failed=0
 for f in "$@"; do
     case $kind in
         elf)

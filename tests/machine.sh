@@ -5,15 +5,13 @@
 #   machine.sh READELF MACHINE -- FILE...
 # MACHINE is as readelf -h names it ("AArch64", "Advanced Micro Devices X86-64").
 set -u
+# shellcheck source=check.sh
+. "$(dirname "$0")/check.sh"
+[ $# -ge 2 ] || usage
 readelf=$1 machine=$2
 shift 2
 [ "${1:-}" = -- ] && shift
-if [ -z "$machine" ] || [ $# = 0 ]; then
-    echo "machine.sh: give a machine and files" >&2
-    exit 2
-fi
-# shellcheck source=check.sh
-. "$(dirname "$0")/check.sh"
+[ -n "$machine" ] && [ $# -gt 0 ] || usage
 for f in "$@"; do
     check "machine of $f" "$machine" "$("$readelf" -h "$f" | sed -n 's/^ *Machine: *//p')"
 done

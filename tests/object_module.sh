@@ -9,11 +9,11 @@
 #
 #   object_module.sh NM READELF OBJCOPY OBJECT
 set -u
-[ $# = 4 ] || { echo "object_module.sh: give NM READELF OBJCOPY OBJECT" >&2; exit 2; }
-nm=$1 readelf=$2 objcopy=$3 obj=$4
-[ -f "$obj" ] || { echo "object_module.sh: no object module at $obj" >&2; exit 2; }
 # shellcheck source=check.sh
 . "$(dirname "$0")/check.sh"
+[ $# = 4 ] || usage
+nm=$1 readelf=$2 objcopy=$3 obj=$4
+[ -f "$obj" ] || { echo "object_module.sh: no object module at $obj" >&2; exit 2; }
 
 check "defined global symbols" "main T" "$("$nm" -g --defined-only --format=posix "$obj" | cut -d' ' -f1,2)"
 check "undefined symbols" "printf U" "$("$nm" -u --format=posix "$obj" | cut -d' ' -f1,2)"

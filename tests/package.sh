@@ -14,6 +14,7 @@
 set -u
 # shellcheck source=check.sh
 . "$(dirname "$0")/check.sh"
+[ $# -gt 0 ] || usage
 # files DIR PATH...: DIR holds these files, and no others.
 files() {
     local dir=$1 listed found
@@ -88,6 +89,6 @@ rebuild)
     same_tree "$work/first" "$work/second"
     ;;
 *)
-    echo "package.sh: unknown check $1" >&2; exit 2 ;;
+    echo "package.sh: unknown check $1" >&2; usage ;;
 esac
 exit "$failed"

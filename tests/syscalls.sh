@@ -13,6 +13,9 @@
 # read per byte is far above either bound. BYTES use backslash escapes as in
 # printf %b.
 set -u
+# shellcheck source=check.sh
+. "$(dirname "$0")/check.sh"
+[ $# -gt 0 ] || usage
 strace=$1
 shift
 count='' input='' head='' unit=''
@@ -27,12 +30,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-if [ -z "$count" ] || [ $# = 0 ]; then
-    echo "syscalls.sh: give --count and a command" >&2
-    exit 2
-fi
-# shellcheck source=check.sh
-. "$(dirname "$0")/check.sh"
+[ -n "$count" ] && [ $# -gt 0 ] || usage
 
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT

@@ -24,7 +24,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[ $# -gt 0 ] || { echo "transcript.sh: no command" >&2; exit 2; }
+[ $# -gt 0 ] || usage
 
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
