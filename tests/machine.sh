@@ -11,7 +11,7 @@ set -u
 readelf=$1 machine=$2
 shift 2
 [ "${1:-}" = -- ] && shift
-[ -n "$machine" ] && [ $# -gt 0 ] || usage
+{ [ -n "$machine" ] && [ $# -gt 0 ]; } || usage
 for f in "$@"; do
     check "machine of $f" "$machine" "$("$readelf" -h "$f" | sed -n 's/^ *Machine: *//p')"
 done

@@ -30,7 +30,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[ -n "$count" ] && [ $# -gt 0 ] || usage
+{ [ -n "$count" ] && [ $# -gt 0 ]; } || usage
 
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
