@@ -83,6 +83,8 @@ driver_fails(transcript_checks_standard_error "unexpected standard error"
     ${BASH} ${TRANSCRIPT} -- ${BASH} -c "echo oops >&2")
 driver_fails(transcript_runs_with_input_closed "standard input closed: standard output differs"
     ${BASH} ${TRANSCRIPT} --stdin=all -- ${BASH} -c "[ -e /dev/stdin ] || echo closed")
+driver_fails(transcript_closes_the_input_when_asked "standard input closed: standard output differs"
+    ${BASH} ${TRANSCRIPT} --stdin=closed -- ${BASH} -c "[ -e /dev/stdin ] || echo closed")
 driver_fails(transcript_runs_with_input_waiting "standard input holding data: standard output differs"
     ${BASH} ${TRANSCRIPT} --stdin=all -- ${BASH} -c "read -r line && echo read")
 driver_fails(transcript_runs_with_extra_arguments "extra arguments: standard output differs"
@@ -226,11 +228,15 @@ if(STRACE)
     driver_fails(syscalls_compares_the_output
         [=[standard output of 1000 copies differs at offset 2 (line 1): expected "abababababababab", got "\nab\nab\nab\nab\nab\n"]=]
         ${COPIES} [=[--out=ab]=] -- cat)
+    driver_fails(syscalls_wants_the_head_first
+        [=[standard output of 1000 copies differs at offset 0 (line 1): expected "Hi\nab\nab\nab\nab\na", got "ab\nab\nab\nab\nab\na"]=]
+        ${COPIES} [=[--head=Hi\n]=] [=[--out=ab\n]=] -- cat)
     driver_fails(syscalls_checks_the_exit_status "exit status: expected [0], got [1]"
         ${COPIES} [=[--out=ab\n]=] -- ${BASH} -c "cat && exit 1")
 else()
     skipped_tests("${NO_STRACE}" drivers.syscalls_counts_writes drivers.syscalls_counts_reads
-        drivers.syscalls_compares_the_output drivers.syscalls_checks_the_exit_status)
+        drivers.syscalls_compares_the_output drivers.syscalls_wants_the_head_first
+        drivers.syscalls_checks_the_exit_status)
 endif()
 
 # --- package.sh --------------------------------------------------------------
