@@ -25,6 +25,21 @@ foreach(script IN ITEMS transcript dialog syscalls imports machine object_module
     driver_misused(${script}_prints_its_usage "usage: ${script}.sh " ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh)
 endforeach()
 
+# --- the table itself ---------------------------------------------------------
+# Each label selects the tests of its own file and only those, as ctest sees
+# them. A fixture table of three areas shows that the check finds a test
+# with another area's label, and that the configure names an area file
+# left out of the list.
+add_test(NAME drivers.labels_select_the_tests_of_their_own_file
+    COMMAND ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/labels.sh ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND} ${CMAKE_BINARY_DIR})
+set(AREAS_BUILD ${CMAKE_CURRENT_BINARY_DIR}/areas)
+driver_fails(labels_find_a_test_with_another_areas_label
+    "labels of one.first, defined in one.cmake: expected [one], got [two]"
+    ${BASH} -c [=["$1" --fresh -S "$3" -B "$4" -DMISLABEL=ON > /dev/null && "$5" "$1" "$2" "$4"]=]
+    labels ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND} ${FIXTURES}/areas ${AREAS_BUILD} ${CMAKE_CURRENT_SOURCE_DIR}/labels.sh)
+driver_fails(test_areas_names_an_area_left_out "areas not in test_areas() of CMakeLists.txt: three.cmake"
+    ${CMAKE_COMMAND} --fresh -S ${FIXTURES}/areas -B ${AREAS_BUILD}-left-out "-DAREAS=one two")
+
 # --- transcript.sh -----------------------------------------------------------
 # A failure names the offset and line where the output parts from what was
 # expected, then shows both sides as lines, bytes outside ASCII escaped.

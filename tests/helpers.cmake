@@ -19,6 +19,36 @@ set(OBJECT_MODULE "${CMAKE_CURRENT_LIST_DIR}/object_module.sh")
 set(PACKAGE "${CMAKE_CURRENT_LIST_DIR}/package.sh")
 set(FAILS "${CMAKE_CURRENT_LIST_DIR}/fails.sh")
 
+# test_areas(AREA...): includes AREA.cmake of this folder for each AREA, in
+# the order given (an area may use what an earlier one set), and labels the
+# tests that each defines with its AREA. A *.cmake file here that is not
+# listed, but for this one, stops the configure: an area left out of the
+# list would drop its tests without a word.
+macro(test_areas)
+    file(GLOB _unlisted RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*.cmake")
+    list(REMOVE_ITEM _unlisted helpers.cmake)
+    foreach(_area IN ITEMS ${ARGN})
+        list(REMOVE_ITEM _unlisted ${_area}.cmake)
+    endforeach()
+    if(_unlisted)
+        file(RELATIVE_PATH _list "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_FILE}")
+        list(JOIN _unlisted " " _unlisted)
+        message(FATAL_ERROR "areas not in test_areas() of ${_list}: ${_unlisted}")
+    endif()
+    set(_labelled "")
+    foreach(_area IN ITEMS ${ARGN})
+        include(${CMAKE_CURRENT_SOURCE_DIR}/${_area}.cmake)
+        get_property(_tests DIRECTORY PROPERTY TESTS)
+        if(_labelled)
+            list(REMOVE_ITEM _tests ${_labelled})
+        endif()
+        if(_tests)
+            set_tests_properties(${_tests} PROPERTIES LABELS ${_area})
+            list(APPEND _labelled ${_tests})
+        endif()
+    endforeach()
+endmacro()
+
 # transcript(NAME PROGRAM target | COMMAND cmd...  [IN bytes] [OUT bytes]
 #            [STATUS n] [STDIN data|closed|all] [PROPERTIES prop value...])
 # STATUS defaults to 0. STDIN all runs the program with standard input empty,
