@@ -21,7 +21,7 @@ transcript(drivers.fails_rejects_a_check_that_fails_for_a_misuse
 # --- every check script --------------------------------------------------------
 # Called with no arguments, each prints the forms it takes and ends with the
 # status of a misuse.
-foreach(script IN ITEMS transcript dialog syscalls imports machine object_module package fails)
+foreach(script IN ITEMS transcript dialog syscalls imports machine object_module package fails labels workflows)
     driver_misused(${script}_prints_its_usage "usage: ${script}.sh " ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh)
 endforeach()
 
@@ -39,6 +39,20 @@ driver_fails(labels_find_a_test_with_another_areas_label
     labels ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND} ${FIXTURES}/areas ${AREAS_BUILD} ${CMAKE_CURRENT_SOURCE_DIR}/labels.sh)
 driver_fails(test_areas_names_an_area_left_out "areas not in test_areas() of CMakeLists.txt: three.cmake"
     ${CMAKE_COMMAND} --fresh -S ${FIXTURES}/areas -B ${AREAS_BUILD}-left-out "-DAREAS=one two")
+
+# --- workflows.sh ------------------------------------------------------------
+# What CI runs, on presets of a project that only configures: every
+# workflow runs, a name of digits and dashes among them, a failure fails the
+# run and is named, and release comes last. Presets without a default or a
+# release workflow are refused.
+set(WORKFLOWS ${CMAKE_COMMAND} -E env WORKFLOWS_BUILD=${CMAKE_CURRENT_BINARY_DIR}/workflows
+    ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/workflows.sh)
+driver_fails(workflows_run_each_and_name_the_one_that_failed
+    "workflows: default passed, arm-64 passed, broken FAILED, release passed" ${WORKFLOWS} ${FIXTURES}/workflows/all)
+foreach(needed IN ITEMS default release)
+    driver_fails(workflows_refuse_presets_without_${needed}
+        "no-${needed}/CMakePresets.json has no workflow preset named ${needed}" ${WORKFLOWS} ${FIXTURES}/workflows/no-${needed})
+endforeach()
 
 # --- transcript.sh -----------------------------------------------------------
 # A failure names the offset and line where the output parts from what was
