@@ -182,18 +182,33 @@ driver_fails(dialog_checks_the_exit_status_asked_for "exit status 0, expected 3"
     ${BASH} ${DIALOG} --status=3 --wait=1 "--expect=A? " -- printf "A? ")
 
 # --- imports.sh --------------------------------------------------------------
-# One program linked the loose way the build avoids: without PIE, BIND_NOW
-# and RELRO, and with libm.
+# One program built and linked the loose way the build avoids: without PIE,
+# BIND_NOW, RELRO, the stack protector, format checks and _FORTIFY_SOURCE,
+# not stripped, and with libm.
 add_executable(loosely_linked fixtures/loosely_linked.cpp)
 set_target_properties(loosely_linked PROPERTIES POSITION_INDEPENDENT_CODE OFF
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-target_link_options(loosely_linked PRIVATE -no-pie -Wl,-z,norelro,-z,lazy -Wl,--no-as-needed -lm)
+target_link_options(loosely_linked PRIVATE -no-pie -Wl,-z,norelro,-z,lazy -Wl,--no-as-needed -lm -Wl,--build-id)
 set(ELF_IMPORTS ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6 --)
 set(LOOSE ${ELF_IMPORTS} $<TARGET_FILE:loosely_linked>)
 driver_fails(imports_rejects_a_library_not_listed "needs libm.so.6" ${LOOSE})
 driver_fails(imports_checks_pie "not a position-independent executable" ${LOOSE})
 driver_fails(imports_checks_bind_now "not bound at start-up" ${LOOSE})
 driver_fails(imports_checks_relro "no read-only relocations" ${LOOSE})
+driver_fails(imports_wants_no_comment "has a .comment section (not stripped)" ${LOOSE})
+driver_fails(imports_wants_no_note_the_loader_does_not_read
+    "has a .note.gnu.build-id section, which the loader does not read" ${LOOSE})
+set(LOOSE_FORTIFIED ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6 --fortified -- $<TARGET_FILE:loosely_linked>)
+driver_fails(imports_wants_printf_checked "calls printf unchecked (no _FORTIFY_SOURCE)" ${LOOSE_FORTIFIED})
+driver_fails(imports_wants_a_checked_call "calls no checked function (no _FORTIFY_SOURCE)" ${LOOSE_FORTIFIED})
+set(LOOSE_COMPILED ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6 --fortified
+    --compile-commands=${CMAKE_BINARY_DIR}/compile_commands.json -- $<TARGET_FILE:loosely_linked>)
+foreach(flag IN ITEMS -fstack-protector-strong -Wformat -Werror=format-security -D_FORTIFY_SOURCE=2)
+    driver_fails(imports_wants_compiled_with${flag} "compiled without ${flag}" ${LOOSE_COMPILED})
+endforeach()
+driver_fails(imports_wants_a_compile_command "no compile command in ${FIXTURES}/skipping/CMakeLists.txt"
+    ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6 --compile-commands=${FIXTURES}/skipping/CMakeLists.txt
+    -- $<TARGET_FILE:loosely_linked>)
 driver_fails(imports_finds_no_library_in_a_non_program "no libraries found at all"
     ${ELF_IMPORTS} ${FAILS})
 # A list of programs that came out empty is a fault, not a pass.

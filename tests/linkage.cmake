@@ -1,11 +1,17 @@
 # Linkage of the Linux programs: they need the C library and nothing else,
-# and they are position-independent with full RELRO, as the build links them.
-# A sanitized build needs its sanitizer runtimes too, so it is not checked.
+# and they are hardened and stripped as Debian builds its packages, in what
+# the binaries show and in the flags they were compiled with. An optimised
+# build also calls the checked forms of printf and its kin. A sanitized
+# build needs its sanitizer runtimes too, so it is not checked.
 list(TRANSFORM GRUNDER_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE program_files)
+set(fortified "")
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    set(fortified --fortified)
+endif()
 if(NOT SANITIZERS)
     add_test(NAME linkage.linux_programs_need_only_libc_and_are_hardened
-        COMMAND ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6
-                -- ${program_files})
+        COMMAND ${BASH} ${IMPORTS} elf ${CMAKE_READELF} libc.so.6 ${fortified}
+                --compile-commands=${CMAKE_BINARY_DIR}/compile_commands.json -- ${program_files})
 endif()
 
 # The programs and the object module are built for the machine that the
