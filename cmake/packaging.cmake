@@ -2,21 +2,31 @@
 # module, laid out as cmake --install lays them, and for the cross build a zip
 # of round_tally.exe with a short README. Both take the project's version.
 set(GRUNDER_MAINTAINER "grunder developers <grunder-dev@lists.grunder.invalid>")
-# The names of the two packages, which a release folder holds with their
-# SHA256SUMS. The list is written into the build tree too, for the check of
-# a release folder outside the test table.
+# The names of the release's artefacts: the two packages and the source
+# archive. The list is written into the build tree too, for the check of a
+# release folder outside the build.
 set(GRUNDER_DEB_FILE "${PROJECT_NAME}_${PROJECT_VERSION}_amd64.deb")
 set(GRUNDER_ZIP_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
 set(GRUNDER_ZIP_FILE "${GRUNDER_ZIP_NAME}.zip")
+set(GRUNDER_SOURCE_NAME "${PROJECT_NAME}-${PROJECT_VERSION}")
+set(GRUNDER_SOURCE_FILE "${GRUNDER_SOURCE_NAME}.tar.gz")
 
 set(CPACK_PACKAGE_VENDOR "the grunder developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DIRECTORY "${GRUNDER_PACKAGE_DIR}")
-# A release gathers both packages and their checksums in one folder.
-set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/release.cmake")
+set(CPACK_GRUNDER_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_SOURCE_DIR}/cmake/cpack_project.cmake")
+# Everything is installed as one component, which cpack and the tests
+# install on their own: an install of one component writes its own
+# install_manifest_grunder.txt, and a user's cmake --install keeps its
+# install_manifest.txt.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME "${PROJECT_NAME}")
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${PROJECT_NAME};/")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    install(FILES "${CMAKE_SOURCE_DIR}/packaging/README-windows.txt" DESTINATION "." RENAME README.txt)
+    # A text file for Windows: CR LF line ends.
+    configure_file("${CMAKE_SOURCE_DIR}/packaging/README-windows.txt" "${CMAKE_BINARY_DIR}/packaging/README.txt"
+        @ONLY NEWLINE_STYLE CRLF)
+    install(FILES "${CMAKE_BINARY_DIR}/packaging/README.txt" DESTINATION ".")
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME "${GRUNDER_ZIP_NAME}")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
@@ -24,21 +34,29 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     return()
 endif()
 
-# What Debian asks of every package's documentation folder. The changelog is
-# compressed without a name or time stamp, so two builds give the same bytes.
+# What Debian asks of a package's documentation: the copyright and the
+# changelog in the doc folder, with a README there for the installed system,
+# and the manual page grunder(7). Compressed without a name or time stamp,
+# so that two builds give the same bytes.
 set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
-configure_file("${CMAKE_SOURCE_DIR}/packaging/changelog.in" "${CMAKE_BINARY_DIR}/packaging/changelog" @ONLY)
-add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
-    COMMAND gzip -9nc "${CMAKE_BINARY_DIR}/packaging/changelog" > "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
-    DEPENDS "${CMAKE_BINARY_DIR}/packaging/changelog")
-add_custom_target(changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
-install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" "${CMAKE_BINARY_DIR}/packaging/changelog.gz"
-    DESTINATION "${doc_dir}")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/grunder.7.in" "${CMAKE_BINARY_DIR}/packaging/grunder.7" @ONLY)
+set(compressed "")
+foreach(file IN ITEMS "${CMAKE_SOURCE_DIR}/packaging/changelog" "${CMAKE_BINARY_DIR}/packaging/grunder.7")
+    get_filename_component(name "${file}" NAME)
+    set(gz "${CMAKE_BINARY_DIR}/packaging/${name}.gz")
+    add_custom_command(OUTPUT "${gz}" COMMAND gzip -9nc "${file}" > "${gz}" DEPENDS "${file}")
+    list(APPEND compressed "${gz}")
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" "${CMAKE_SOURCE_DIR}/packaging/README"
+    "${CMAKE_BINARY_DIR}/packaging/changelog.gz" DESTINATION "${doc_dir}")
+install(FILES "${CMAKE_BINARY_DIR}/packaging/grunder.7.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man7")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME "${GRUNDER_DEB_FILE}")
-file(WRITE "${CMAKE_BINARY_DIR}/release-packages.txt" "${GRUNDER_DEB_FILE}\n${GRUNDER_ZIP_FILE}\n")
+file(WRITE "${CMAKE_BINARY_DIR}/release-packages.txt"
+    "${GRUNDER_DEB_FILE}\n${GRUNDER_ZIP_FILE}\n${GRUNDER_SOURCE_FILE}\n")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GRUNDER_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -49,5 +67,6 @@ add/subtract calculator with Swedish texts; round_tally, which prints the
 running totals of ten rounds of match results; and nine exercises that
 print values, character codes and counters. They live in
 /usr/libexec/grunder so that their short names stay out of the shared
-PATH; the object module of show_constants is in /usr/lib/grunder.")
+PATH; the object module of show_constants is in /usr/lib/grunder, and
+man 7 grunder tells what each program does.")
 include(CPack)

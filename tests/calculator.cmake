@@ -28,7 +28,7 @@ transcript(arith_menu.results_carry_on_to_next_prompt PROGRAM arith_menu
 # White space and line ends are never choices: several entries stand on one
 # line, blank lines are skipped at the menu and at a number prompt alike, and
 # CR LF line ends work as LF does.
-transcript(arith_menu.whole_calculation_on_one_line PROGRAM arith_menu
+transcript(arith_menu.whole_calculation_on_one_line PROGRAM arith_menu SAMPLE
     IN [=[+ 2 3\n0\n]=] OUT "${ADD_PROMPTS}${SUM}5${MENU}")
 transcript(arith_menu.blank_lines_at_the_menu PROGRAM arith_menu
     IN [=[\n  \t\n\n \x0b\x0c\r\n0\n]=] OUT "${MENU}")

@@ -21,7 +21,8 @@ transcript(drivers.fails_rejects_a_check_that_fails_for_a_misuse
 # --- every check script --------------------------------------------------------
 # Called with no arguments, each prints the forms it takes and ends with the
 # status of a misuse.
-foreach(script IN ITEMS transcript dialog syscalls imports machine object_module package fails labels workflows)
+foreach(script IN ITEMS transcript dialog syscalls imports machine object_module package fails labels workflows
+                         mentions)
     driver_misused(${script}_prints_its_usage "usage: ${script}.sh " ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh)
 endforeach()
 
@@ -39,6 +40,12 @@ driver_fails(labels_find_a_test_with_another_areas_label
     labels ${CMAKE_COMMAND} ${CMAKE_CTEST_COMMAND} ${FIXTURES}/areas ${AREAS_BUILD} ${CMAKE_CURRENT_SOURCE_DIR}/labels.sh)
 driver_fails(test_areas_names_an_area_left_out "areas not in test_areas() of CMakeLists.txt: three.cmake"
     ${CMAKE_COMMAND} --fresh -S ${FIXTURES}/areas -B ${AREAS_BUILD}-left-out "-DAREAS=one two")
+
+# --- mentions.sh -------------------------------------------------------------
+# The entry of hello_world is no entry of hello.
+driver_fails(mentions_wants_an_entry_for_each_name
+    [=[entries.txt has no entry for hello: no line starts with ".B hello"]=]
+    ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/mentions.sh ${FIXTURES}/entries.txt ".B %s" -- other hello)
 
 # --- workflows.sh ------------------------------------------------------------
 # What CI runs, on presets of a project that only configures: every
@@ -302,18 +309,24 @@ if(DPKG_DEB)
         files ${BAD}/listed top)
     package_fails(files_finds_one_too_few "missing from ${BAD}/listed: doc/more"
         files ${BAD}/listed top doc/inner doc/more)
-    package_fails(release_wants_two_blanks "lines above not as sha256sum writes them"
+    package_fails(release_wants_the_sums_as_sha256sum_writes_them
+        "SHA256SUMS, against what sha256sum writes, differs at offset 65 (line 1)"
         release ${BAD}/one-blank p.deb p.zip)
-    package_fails(release_finds_a_package_missing_from_the_sums
-        "packages named in SHA256SUMS: expected [p.deb p.zip], got [p.deb]"
+    package_fails(release_wants_the_last_line_end
+        [=[SHA256SUMS, against what sha256sum writes, differs at offset 143 (line 2): output missing at the end, expected 1 more: "\n"]=]
+        release ${BAD}/no-line-end p.deb p.zip)
+    package_fails(release_finds_an_artefact_missing_from_the_sums
+        "artefacts named in SHA256SUMS: expected [p.deb p.zip], got [p.deb]"
         release ${BAD}/one-missing p.deb p.zip)
-    package_fails(release_finds_a_package_named_twice
-        "packages named in SHA256SUMS: expected [p.deb p.zip], got [p.deb p.deb p.zip]"
+    package_fails(release_finds_an_artefact_named_twice
+        "artefacts named in SHA256SUMS: expected [p.deb p.zip], got [p.deb p.deb p.zip]"
         release ${BAD}/one-twice p.deb p.zip)
     package_fails(zip_wants_the_readme "files in the zip: expected [README.txt round_tally.exe], got [round_tally.exe]"
         zip ${BAD}/no-readme.zip ${BAD}/round_tally.exe)
     package_fails(zip_wants_the_exe_that_was_built "round_tally.exe in the zip is not ${BAD}/round_tally.exe"
         zip ${BAD}/no-readme.zip ${BAD}/round_tally.exe)
+    package_fails(zip_wants_cr_lf_in_the_readme "README.txt in the zip: line 2 does not end in CR LF"
+        zip ${BAD}/lf-readme.zip ${BAD}/round_tally.exe)
     package_fails(same_tree_finds_one_byte "the trees ${BAD}/tree-a and ${BAD}/tree-b differ"
         same-tree ${BAD}/tree-a ${BAD}/tree-b)
     set(WRONG_DEB metadata ${BAD}/wrong.deb 1.0.0)
@@ -324,9 +337,22 @@ if(DPKG_DEB)
         "Depends: [libc6, libstdc++6], expected the C library only" ${WRONG_DEB})
     package_fails(metadata_wants_a_description "no Description" ${WRONG_DEB})
     package_fails(metadata_wants_a_maintainer "no Maintainer" ${WRONG_DEB})
-    package_fails(rebuild_finds_a_payload_that_depends_on_the_build_folder "the trees ${BAD}/rebuild/first and ${BAD}/rebuild/second differ"
-        rebuild ${FIXTURES}/path_in_package ${BAD}/rebuild ${BAD}/first/packages/grunder_0.1_all.deb)
-    package_ends(release_needs_packages 2 "package.sh: release: no packages named" release ${BAD}/one-blank)
+    package_fails(metadata_wants_the_version_in_the_changelog
+        "changelog's newest entry: expected [grunder (1.0.0)], got [other (0.1)]" ${WRONG_DEB})
+    package_fails(lintian_finds_any_tag "lintian -I --pedantic finds the above in ${BAD}/wrong.deb"
+        lintian ${BAD}/wrong.deb)
+    package_fails(rebuild_finds_a_payload_that_depends_on_the_build_folder
+        "the trees ${BAD}/rebuild/first and ${BAD}/rebuild/second differ"
+        rebuild ${FIXTURES}/path_in_package ${BAD}/rebuild ${BAD}/path_in_package/packages/grunder_0.1_all.deb)
+    # Packed a second or more after the first, with nothing to give cpack
+    # the sources' time.
+    driver_fails(package_rebuild_finds_a_package_stamped_with_the_clock
+        "${BAD}/clock/packages/grunder_0.1_all.deb is not ${BAD}/clock_in_package/packages/grunder_0.1_all.deb: it differs at offset"
+        ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH ${BASH} -c [=[sleep 1 && exec "$@"]=] rebuild
+        ${BASH} ${PACKAGE} rebuild ${FIXTURES}/clock_in_package ${BAD}/clock ${BAD}/clock_in_package/packages/grunder_0.1_all.deb)
+    set_tests_properties(drivers.package_rebuild_finds_a_package_stamped_with_the_clock
+        PROPERTIES FIXTURES_REQUIRED package_fixtures)
+    package_ends(release_needs_artefacts 2 "package.sh: release: no artefacts named" release ${BAD}/one-blank)
 else()
     skipped_tests("dpkg-deb not found (Debian package dpkg)" drivers.package_fixtures)
 endif()

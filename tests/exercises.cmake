@@ -25,18 +25,17 @@ set(OUT_char_code "67")
 set(OUT_count_loop [=[0\n1\n2\n3\n4\n]=])
 set(OUT_fixed_number [=[95\n]=])
 set(OUT_distance [=[Distance: 12\n]=])
-set(QUIET_PROGRAMS round_tally hello show_constants char_table char_code count_loop fixed_number distance)
-transcript(hello.three_values PROGRAM hello STDIN all OUT "${OUT_hello}")
-transcript(show_constants.two_labelled_values PROGRAM show_constants STDIN all OUT "${OUT_show_constants}")
-transcript(char_table.codes_1_to_127_as_raw_bytes PROGRAM char_table STDIN all OUT "${OUT_char_table}")
-transcript(char_code.code_without_line_end PROGRAM char_code STDIN all OUT "${OUT_char_code}")
-transcript(count_loop.zero_to_four PROGRAM count_loop STDIN all OUT "${OUT_count_loop}")
-transcript(fixed_number.ninety_five PROGRAM fixed_number STDIN all OUT "${OUT_fixed_number}")
-transcript(distance.labelled_distance PROGRAM distance STDIN all OUT "${OUT_distance}")
+transcript(hello.three_values PROGRAM hello SAMPLE STDIN all OUT "${OUT_hello}")
+transcript(show_constants.two_labelled_values PROGRAM show_constants SAMPLE STDIN all OUT "${OUT_show_constants}")
+transcript(char_table.codes_1_to_127_as_raw_bytes PROGRAM char_table SAMPLE STDIN all OUT "${OUT_char_table}")
+transcript(char_code.code_without_line_end PROGRAM char_code SAMPLE STDIN all OUT "${OUT_char_code}")
+transcript(count_loop.zero_to_four PROGRAM count_loop SAMPLE STDIN all OUT "${OUT_count_loop}")
+transcript(fixed_number.ninety_five PROGRAM fixed_number SAMPLE STDIN all OUT "${OUT_fixed_number}")
+transcript(distance.labelled_distance PROGRAM distance SAMPLE STDIN all OUT "${OUT_distance}")
 
 # --- template ----------------------------------------------------------
 # The first byte's code, as a signed byte, against 10; equality is not below.
-transcript_table(template
+transcript_table(template SAMPLE letter
         "digit_is_its_code|5\\n|53 is greater than or equal to 10"
         "letter|A|65 is greater than or equal to 10"
         "line_end_equals_ten|\\n|10 is greater than or equal to 10"
@@ -53,7 +52,7 @@ transcript(template.closed_input_is_end_of_input PROGRAM template
 # --- echo_int ----------------------------------------------------------
 # One "%d" entry echoed on a line of its own; without a number nothing is
 # printed and the status is 1; beyond the int range the value saturates.
-transcript_table(echo_int
+transcript_table(echo_int SAMPLE plain
         "plain|42\\n|42\\n|0"
         "leading_white_space|  \\n\\n  -17|-17\\n|0"
         "plus_sign_dropped|+8|8\\n|0"

@@ -50,11 +50,13 @@ macro(test_areas)
 endmacro()
 
 # transcript(NAME PROGRAM target | COMMAND cmd...  [IN bytes] [OUT bytes]
-#            [STATUS n] [STDIN data|closed|all] [PROPERTIES prop value...])
+#            [STATUS n] [STDIN data|closed|all] [SAMPLE] [PROPERTIES prop value...])
 # STATUS defaults to 0. STDIN all runs the program with standard input empty,
 # closed and holding data, and with extra arguments, for the same result.
+# SAMPLE makes the row its program's sample run, which the package tests run
+# again on the program as the Debian package installs it.
 function(transcript name)
-    cmake_parse_arguments(PARSE_ARGV 1 T "" "PROGRAM;IN;OUT;STATUS;STDIN" "COMMAND;PROPERTIES")
+    cmake_parse_arguments(PARSE_ARGV 1 T "SAMPLE" "PROGRAM;IN;OUT;STATUS;STDIN" "COMMAND;PROPERTIES")
     # A cross build's programs are started through its emulator.
     if(T_PROGRAM)
         set(T_COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${T_PROGRAM}>")
@@ -65,6 +67,11 @@ function(transcript name)
     if(NOT DEFINED T_STDIN)
         set(T_STDIN data)
     endif()
+    if(T_SAMPLE)
+        set_property(GLOBAL PROPERTY GRUNDER_SAMPLE_IN_${T_PROGRAM} "${T_IN}")
+        set_property(GLOBAL PROPERTY GRUNDER_SAMPLE_OUT_${T_PROGRAM} "${T_OUT}")
+        set_property(GLOBAL PROPERTY GRUNDER_SAMPLE_STATUS_${T_PROGRAM} "${T_STATUS}")
+    endif()
     add_test(NAME ${name}
         COMMAND ${BASH} ${TRANSCRIPT} "--in=${T_IN}" "--out=${T_OUT}"
                 --status=${T_STATUS} --stdin=${T_STDIN} -- ${T_COMMAND})
@@ -72,10 +79,11 @@ function(transcript name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${T_PROPERTIES})
 endfunction()
 
-# transcript_table(PROGRAM "case|input|output[|status]"...): one transcript
-# per row, named PROGRAM.case.
+# transcript_table(PROGRAM [SAMPLE case] "case|input|output[|status]"...): one
+# transcript per row, named PROGRAM.case; SAMPLE makes that row the sample run.
 function(transcript_table program)
-    foreach(row IN LISTS ARGN)
+    cmake_parse_arguments(PARSE_ARGV 1 T "" "SAMPLE" "")
+    foreach(row IN LISTS T_UNPARSED_ARGUMENTS)
         string(REPLACE "|" ";" row "${row}")
         list(GET row 0 case)
         list(GET row 1 in)
@@ -85,7 +93,11 @@ function(transcript_table program)
         if(fields GREATER 3)
             list(GET row 3 status)
         endif()
-        transcript(${program}.${case} PROGRAM ${program} IN "${in}" OUT "${out}" STATUS ${status})
+        set(sample "")
+        if(case STREQUAL T_SAMPLE)
+            set(sample SAMPLE)
+        endif()
+        transcript(${program}.${case} PROGRAM ${program} IN "${in}" OUT "${out}" STATUS ${status} ${sample})
     endforeach()
 endfunction()
 

@@ -1,16 +1,18 @@
 #!/bin/bash
-# Checks of the release packages.
+# Checks of the release packages and of a release folder.
 #
-#   package.sh metadata DEB VERSION      control fields of the Debian package
-#   package.sh same-tree DIR-A DIR-B     the same files, bit for bit
-#   package.sh files DIR PATH...         DIR holds these files and no other
-#   package.sh release DIR PACKAGE...    DIR holds the packages and a
-#                                        SHA256SUMS that names each once
-#                                        and checks them
-#   package.sh zip ZIP EXE               the zip holds the .exe and a README
-#   package.sh rebuild SOURCE-DIR WORK-DIR DEB
-#                                        a second build of the same source, in
-#                                        another folder, packs the same payload
+#   package.sh metadata DEB VERSION             control fields and changelog of the Debian package
+#   package.sh lintian DEB                      lintian -I --pedantic finds nothing at all
+#   package.sh same-tree DIR-A DIR-B            the same files, bit for bit
+#   package.sh files DIR PATH...                DIR holds these files and no other
+#   package.sh release DIR ARTEFACT...          DIR holds the artefacts and their SHA256SUMS
+#   package.sh zip ZIP EXE                      the zip holds the .exe and a README for Windows
+#   package.sh rebuild SOURCE-DIR WORK-DIR DEB [ZIP]
+#                                               a second build of the same source packs the same bytes
+#
+# release: SHA256SUMS names each artefact once and is, byte for byte, what
+# sha256sum writes for them in sorted order. rebuild: the second build is in
+# WORK-DIR, another folder, and later than the first.
 set -u
 # shellcheck source=check.sh
 . "$(dirname "$0")/check.sh"
@@ -33,6 +35,20 @@ same_tree() {
         failed=1
     fi
 }
+# same_bytes FIRST SECOND: the second build's package is the first, byte
+# for byte; if not, says where, and what differs in the unpacked payloads.
+same_bytes() {
+    cmp -s "$1" "$2" && return 0
+    echo "$2 is not $1: it differs $(where "$1" "$2")"
+    failed=1
+    case $1 in
+        *.deb) dpkg-deb -x "$1" "$work/first" && dpkg-deb -x "$2" "$work/second" ;;
+        *) (mkdir "$work/first" && cd "$work/first" && cmake -E tar xf "$1") &&
+           (mkdir "$work/second" && cd "$work/second" && cmake -E tar xf "$2") ;;
+    esac || exit 2
+    same_tree "$work/first" "$work/second"
+    rm -rf "$work/first" "$work/second"
+}
 
 case $1 in
 metadata)
@@ -44,6 +60,14 @@ metadata)
     [[ $depends =~ ^libc6(\ \(\>=\ [0-9.]+\))?$ ]] || { echo "Depends: [$depends], expected the C library only"; failed=1; }
     [ -n "$(dpkg-deb -f "$deb" Description)" ] || { echo "no Description"; failed=1; }
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || { echo "no Maintainer"; failed=1; }
+    # The newest entry of the changelog is this version's.
+    top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/grunder/changelog.gz | gzip -dc | head -n 1)
+    check "changelog's newest entry" "grunder ($version)" "${top%% unstable*}"
+    ;;
+lintian)
+    # As root, lintian warns of it; that is no finding.
+    found=$(lintian -I --pedantic "$2" 2>&1 | grep -vx 'running with root privileges is not recommended!')
+    [ -z "$found" ] || { printf '%s\n' "$found"; echo "lintian -I --pedantic finds the above in $2"; failed=1; }
     ;;
 same-tree)
     same_tree "$2" "$3"
@@ -55,14 +79,16 @@ files)
 release)
     dir=$2
     shift 2
-    [ $# -gt 0 ] || { echo "package.sh: release: no packages named" >&2; exit 2; }
+    [ $# -gt 0 ] || { echo "package.sh: release: no artefacts named" >&2; exit 2; }
     files "$dir" "$@" SHA256SUMS
-    check "packages named in SHA256SUMS" "$(printf '%s\n' "$@" | sort | paste -sd' ')" \
+    [ -f "$dir/SHA256SUMS" ] || exit 1
+    check "artefacts named in SHA256SUMS" "$(printf '%s\n' "$@" | sort | paste -sd' ')" \
         "$(sed 's/^[^ ]* *//' "$dir/SHA256SUMS" | sort | paste -sd' ')"
-    # The lines sha256sum writes, two blanks between sum and name, which
-    # sha256sum -c would also accept with one.
-    grep -vE '^[0-9a-f]{64}  [^ /]+$' "$dir/SHA256SUMS" && { echo "lines above not as sha256sum writes them"; failed=1; }
-    (cd "$dir" && sha256sum --strict -c SHA256SUMS) || failed=1
+    work=$(mktemp -d) || exit 2
+    trap 'rm -rf "$work"' EXIT
+    mapfile -t sorted < <(printf '%s\n' "$@" | LC_ALL=C sort)
+    (cd "$dir" && sha256sum "${sorted[@]}") > "$work/sums" 2> /dev/null
+    differ "SHA256SUMS, against what sha256sum writes," "$work/sums" "$dir/SHA256SUMS"
     ;;
 zip)
     zip=$2 exe=$3
@@ -71,22 +97,37 @@ zip)
     (cd "$work" && cmake -E tar xf "$zip") || exit 2
     check "files in the zip" "README.txt round_tally.exe" "$(cd "$work" && find . -type f | sed 's|^\./||' | sort | xargs)"
     cmp -s "$exe" "$work/round_tally.exe" || { echo "round_tally.exe in the zip is not $exe"; failed=1; }
+    if [ -f "$work/README.txt" ]; then
+        lf=$(grep -nv $'\r$' "$work/README.txt" | head -n 1 | cut -d: -f1)
+        [ -z "$lf" ] || { echo "README.txt in the zip: line $lf does not end in CR LF"; failed=1; }
+        [ "$(tail -c 1 "$work/README.txt" | od -An -tx1 | tr -d ' ')" = 0a ] ||
+            { echo "README.txt in the zip does not end with a line end"; failed=1; }
+    fi
     ;;
 rebuild)
-    src=$2 work=$3 deb=$4
+    [ $# -ge 4 ] || usage
+    src=$2 work=$3 deb=$4 zip=${5:-}
     rm -rf "$work" && mkdir -p "$work" || exit 2
+    windows=OFF
+    [ -n "$zip" ] && windows=ON
     if ! { cmake -S "$src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
-                 -DGRUNDER_WINDOWS=OFF -DBUILD_TESTING=OFF &&
-           cmake --build "$work/build" &&
-           (cd "$work/build" && cpack); } > "$work/log" 2>&1; then
+                 -DGRUNDER_WINDOWS=$windows -DBUILD_TESTING=OFF &&
+           cmake --build "$work/build" --parallel 4 &&
+           (cd "$work/build" && cpack -B "$work/packages") &&
+           { [ -z "$zip" ] || (cd "$work/build/windows" && cpack -B "$work/packages"); }; } > "$work/log" 2>&1; then
         cat "$work/log"
         echo "the second build failed"
         exit 1
     fi
-    second=$work/build/packages/$(basename "$deb")
-    [ -f "$second" ] || { echo "the second build made no $(basename "$deb")"; exit 1; }
-    { dpkg-deb -x "$deb" "$work/first" && dpkg-deb -x "$second" "$work/second"; } || exit 2
-    same_tree "$work/first" "$work/second"
+    for package in "$deb" ${zip:+"$zip"}; do
+        second=$work/packages/$(basename "$package")
+        if [ -f "$second" ]; then
+            same_bytes "$package" "$second"
+        else
+            echo "the second build made no $(basename "$package")"
+            failed=1
+        fi
+    done
     ;;
 *)
     echo "package.sh: unknown check $1" >&2; usage ;;

@@ -8,4 +8,4 @@ set(TALLY_LINES
     [=[Omg\xe5ng 10: 20 25 25\n]=])
 list(JOIN TALLY_LINES "" OUT_round_tally)
 string(REPLACE [=[\n]=] [=[\r\n]=] TALLY_CRLF "${OUT_round_tally}")
-transcript(round_tally.running_totals PROGRAM round_tally STDIN all OUT "${OUT_round_tally}")
+transcript(round_tally.running_totals PROGRAM round_tally SAMPLE STDIN all OUT "${OUT_round_tally}")
