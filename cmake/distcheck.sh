@@ -28,7 +28,11 @@ tops=$(tar -tzf "$archive" | cut -d/ -f1 | sort -u | paste -sd' ') || die "canno
 [ "$tops" = "$name" ] || die "$archive holds [$tops] at its top, not the one folder $name/"
 tar -xzf "$archive" -C "$work" || die "cannot unpack $archive"
 chmod -R a-w "$src"
-snapshot() { (cd "$src" && find . -printf '%P %y %s %T@ %m\n' | sort); }
+# Every file with its size, time and mode; a folder with its mode, as its
+# time changes with what is added to it, and that is listed anyway.
+snapshot() {
+    (cd "$src" && { find . -type d -printf '%P/ %m\n'; find . ! -type d -printf '%P %y %s %T@ %m\n'; } | sort)
+}
 snapshot > "$work/before"
 
 export CI=true

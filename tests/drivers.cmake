@@ -14,6 +14,9 @@ transcript(drivers.fails_rejects_a_driver_that_passes
 transcript(drivers.fails_rejects_a_driver_without_the_message
     COMMAND ${BASH} ${FAILS} "a message" -- ${BASH} -c "echo another && exit 1"
     OUT [=[another\nfails.sh: the driver did not say: a message\n]=] STATUS 1)
+transcript(drivers.fails_rejects_a_driver_without_each_message
+    COMMAND ${BASH} ${FAILS} "one" "two" -- ${BASH} -c "echo one && exit 1"
+    OUT [=[one\nfails.sh: the driver did not say: two\n]=] STATUS 1)
 transcript(drivers.fails_rejects_a_check_that_fails_for_a_misuse
     COMMAND ${BASH} ${FAILS} --status=2 "a message" -- ${BASH} -c "echo a message && exit 1"
     OUT [=[a message\nfails.sh: the driver ended with status 1, expected 2\n]=] STATUS 1)
@@ -21,10 +24,16 @@ transcript(drivers.fails_rejects_a_check_that_fails_for_a_misuse
 # --- every check script --------------------------------------------------------
 # Called with no arguments, each prints the forms it takes and ends with the
 # status of a misuse.
+# So do the release's own scripts.
 foreach(script IN ITEMS transcript dialog syscalls imports machine object_module package fails labels workflows
-                         mentions)
-    driver_misused(${script}_prints_its_usage "usage: ${script}.sh " ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh)
+                         mentions keeps ../cmake/release ../cmake/distcheck)
+    get_filename_component(name ${script} NAME)
+    driver_misused(${name}_prints_its_usage "usage: ${name}.sh " ${BASH} ${CMAKE_CURRENT_SOURCE_DIR}/${script}.sh)
 endforeach()
+# keeps.sh passes a command's status on, and fails one that changed the folder.
+driver_ends(keeps_finds_a_folder_changed 3 "keeps.sh: ${CMAKE_CURRENT_BINARY_DIR}/keeps is not as it was"
+    ${BASH} -c [=[rm -rf "$1" && mkdir -p "$1" && exec bash "$2" "$1" -- touch "$1/new"]=]
+    keeps ${CMAKE_CURRENT_BINARY_DIR}/keeps ${CMAKE_CURRENT_SOURCE_DIR}/keeps.sh)
 
 # --- the table itself ---------------------------------------------------------
 # Each label selects the tests of its own file and only those, as ctest sees

@@ -103,12 +103,17 @@ endfunction()
 
 # driver_fails(NAME MESSAGE DRIVER-COMMAND...): the test drivers.NAME runs a
 # driver on a known-bad program and passes when the driver fails a check
-# (status 1) and prints MESSAGE. driver_misused is the same for a misuse of
-# the driver, which ends with status 2. A bad run's shell commands use &&
-# rather than ';', which would split a CMake list.
+# (status 1) and prints MESSAGE, or each message of a list of them.
+# driver_misused is the same for a misuse of the driver, which ends with
+# status 2. A bad run's shell commands use && rather than ';', which would
+# split a CMake list.
 function(driver_ends name status message)
-    add_test(NAME drivers.${name} COMMAND ${BASH} ${FAILS} --status=${status} "${message}" -- ${ARGN})
-    set_tests_properties(drivers.${name} PROPERTIES TIMEOUT 60)
+    bad_run(drivers.${name} ${status} "${message}" ${ARGN})
+endfunction()
+# bad_run(TEST STATUS MESSAGE COMMAND...): the same, for a test of any name.
+function(bad_run test status message)
+    add_test(NAME ${test} COMMAND ${BASH} ${FAILS} --status=${status} ${message} -- ${ARGN})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 60)
 endfunction()
 function(driver_fails name message)
     driver_ends(${name} 1 "${message}" ${ARGN})
