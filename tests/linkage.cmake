@@ -1,11 +1,13 @@
 # Linkage of the Linux programs: they need the C library and nothing else,
 # and they are hardened and stripped as Debian builds its packages, in what
 # the binaries show and in the flags they were compiled with. An optimised
-# build also calls the checked forms of printf and its kin. A sanitized
-# build needs its sanitizer runtimes too, so it is not checked.
+# build with g++ also calls the checked forms of printf and its kin; with
+# clang++, glibc checks no printf in C++, as it needs a builtin of g++ for
+# that. A sanitized build needs its sanitizer runtimes too, so it is not
+# checked.
 list(TRANSFORM GRUNDER_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE program_files)
 set(fortified "")
-if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(fortified --fortified)
 endif()
 if(NOT SANITIZERS)
