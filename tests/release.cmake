@@ -46,6 +46,9 @@ tiny_release_fails(stops_at_a_file_missing_from_the_archive
     "distcheck: the configure of the tree from tiny-0.1.tar.gz failed;extra.cmake;the distcheck of tiny-0.1.tar.gz failed" untracked)
 tiny_release_fails(stops_at_a_failing_test
     "distcheck: the test of the tree from tiny-0.1.tar.gz failed;fails_on_purpose" failing)
+tiny_release_fails(stops_at_a_failing_package_step
+    "CPack Error: CPack generator not specified;release: packing failed (above)" nopack)
+tiny_release_fails(wants_the_build_to_name_its_packages "the distcheck's build names no packages" good)
 # Root writes into the read-only tree all the same, so the tree is compared
 # with itself; anyone else is stopped where the build writes.
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -58,7 +61,7 @@ tiny_release_fails(stops_when_the_build_writes_into_its_sources "${written}" wri
 # The distcheck alone: a good archive passes, from a tree it made read-only,
 # and installs; an archive must hold one folder of its own name.
 add_test(NAME release.distcheck_passes_a_good_archive_from_a_read_only_tree
-    COMMAND ${BASH} -c [=["$1" "$2/archives/tiny-0.1.tar.gz" "$2/good-work" && test -f "$2/good-work/install/share/tiny/CMakeLists.txt"]=]
+    COMMAND ${BASH} -c [=["$1" "$2/archives/tiny-0.1.tar.gz" "$2/good-distcheck" && test -f "$2/good-distcheck/install/share/tiny/CMakeLists.txt"]=]
             distcheck ${DISTCHECK_SH} ${RELEASES})
 set_tests_properties(release.distcheck_passes_a_good_archive_from_a_read_only_tree PROPERTIES FIXTURES_REQUIRED releases)
 bad_run(release.distcheck_wants_one_folder_named_as_the_archive 1
