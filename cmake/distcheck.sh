@@ -28,6 +28,8 @@ tops=$(tar -tzf "$archive" | cut -d/ -f1 | sort -u | paste -sd' ') || die "canno
 [ "$tops" = "$name" ] || die "$archive holds [$tops] at its top, not the one folder $name/"
 tar -xzf "$archive" -C "$work" || die "cannot unpack $archive"
 chmod -R a-w "$src"
+# Writable again at the end, pass or fail, so that the folder can be removed.
+trap 'chmod -R u+w "$src"' EXIT
 # Every file with its size, time and mode; a folder with its mode, as its
 # time changes with what is added to it, and that is listed anyway.
 snapshot() {
@@ -42,18 +44,17 @@ step() {
     shift
     if ! "$@" > "$work/$what.log" 2>&1; then
         tail -n 60 "$work/$what.log"
-        die "the $what of the tree from $(basename "$archive") failed${hint:-}"
+        die "the $what of the tree from $(basename "$archive") failed${hint:-} (all of it: $work/$what.log)"
     fi
 }
 hint=' (is a file it needs missing from the archive, or does it write into its sources?)'
 step configure cmake -S "$src" -B "$work/build" "$@"
 hint=''
 step build cmake --build "$work/build" --parallel 8
-step test ctest --test-dir "$work/build" --output-on-failure --no-tests=error -j 8
+step tests ctest --test-dir "$work/build" --output-on-failure --no-tests=error -j 8
 step install cmake --install "$work/build" --prefix "$work/install"
 
 snapshot > "$work/after"
 written=$(diff "$work/before" "$work/after" | sed -n 's/^[<>] \([^ ]*\) .*/\1/p' | sort -u | paste -sd' ')
-chmod -R u+w "$src"
 [ -z "$written" ] || die "the build or its tests wrote into the source tree: $written"
 echo "distcheck: $(basename "$archive") configures, builds, passes its tests and installs, from a read-only tree"

@@ -45,7 +45,7 @@ tiny_release_fails(refuses_changes_not_committed
 tiny_release_fails(stops_at_a_file_missing_from_the_archive
     "distcheck: the configure of the tree from tiny-0.1.tar.gz failed;extra.cmake;the distcheck of tiny-0.1.tar.gz failed" untracked)
 tiny_release_fails(stops_at_a_failing_test
-    "distcheck: the test of the tree from tiny-0.1.tar.gz failed;fails_on_purpose" failing)
+    "distcheck: the tests of the tree from tiny-0.1.tar.gz failed;fails_on_purpose" failing)
 tiny_release_fails(stops_at_a_failing_package_step
     "CPack Error: CPack generator not specified;release: packing failed (above)" nopack)
 tiny_release_fails(wants_the_build_to_name_its_packages "the distcheck's build names no packages" good)
