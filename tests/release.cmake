@@ -69,9 +69,9 @@ bad_run(release.distcheck_wants_one_folder_named_as_the_archive 1
     ${BASH} ${DISTCHECK_SH} ${RELEASES}/archives/other/tiny-0.1.tar.gz ${RELEASES}/other-work)
 set_tests_properties(release.distcheck_wants_one_folder_named_as_the_archive PROPERTIES FIXTURES_REQUIRED releases)
 # Not a checkout of its own: a folder inside this project's.
-release_fails(refuses_a_folder_that_is_no_git_checkout 1 "is not the top of a git checkout" ${RELEASES}/dirty-release
-    ${BASH} ${RELEASE_SH} make ${CMAKE_CURRENT_LIST_DIR}/fixtures/clock_in_package ${RELEASES}/no-checkout-work
-    ${RELEASES}/dirty-release tiny-0.1)
+release_fails(refuses_a_folder_that_is_no_git_checkout 1 "is not the top of a git checkout" ${RELEASES}/elsewhere-release
+    ${BASH} ${RELEASE_SH} make ${CMAKE_CURRENT_LIST_DIR}/fixtures/clock_in_package ${RELEASES}/elsewhere-work
+    ${RELEASES}/elsewhere-release tiny-0.1)
 
 # The last step: the staging folder, once checked, takes the place of the
 # release folder whatever it held, an older version's files among them; a
