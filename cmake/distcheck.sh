@@ -39,17 +39,17 @@ snapshot > "$work/before"
 
 export CI=true
 # step NAME COMMAND...: runs a step with its output in a log, shown on failure.
+# A configure fails most often for a file the archive lacks.
 step() {
-    local what=$1
+    local what=$1 hint=''
     shift
+    [ "$what" = configure ] && hint=' (is a file it needs missing from the archive, or does it write into its sources?)'
     if ! "$@" > "$work/$what.log" 2>&1; then
         tail -n 60 "$work/$what.log"
-        die "the $what of the tree from $(basename "$archive") failed${hint:-} (all of it: $work/$what.log)"
+        die "the $what of the tree from $(basename "$archive") failed$hint (all of it: $work/$what.log)"
     fi
 }
-hint=' (is a file it needs missing from the archive, or does it write into its sources?)'
 step configure cmake -S "$src" -B "$work/build" "$@"
-hint=''
 step build cmake --build "$work/build" --parallel 8
 step tests ctest --test-dir "$work/build" --output-on-failure --no-tests=error -j 8
 step install cmake --install "$work/build" --prefix "$work/install"

@@ -14,5 +14,5 @@ add_custom_target(release
     COMMAND ${BASH} ${CMAKE_SOURCE_DIR}/cmake/release.sh make
             ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/release-work ${GRUNDER_RELEASE_DIR} ${GRUNDER_SOURCE_NAME}
             "--windows-missing=${windows_missing}"
-            -- -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+            -- --preset=default
     USES_TERMINAL VERBATIM)

@@ -22,9 +22,8 @@ transcript(drivers.fails_rejects_a_check_that_fails_for_a_misuse
     OUT [=[a message\nfails.sh: the driver ended with status 1, expected 2\n]=] STATUS 1)
 
 # --- every check script --------------------------------------------------------
-# Called with no arguments, each prints the forms it takes and ends with the
-# status of a misuse.
-# So do the release's own scripts.
+# Called with no arguments, each, and each script of the release, prints the
+# forms it takes and ends with the status of a misuse.
 foreach(script IN ITEMS transcript dialog syscalls imports machine object_module package fails labels workflows
                          mentions keeps ../cmake/release ../cmake/distcheck)
     get_filename_component(name ${script} NAME)

@@ -60,7 +60,7 @@ set_tests_properties(package.deb_holds_the_listed_files PROPERTIES FIXTURES_REQU
 
 # Each program, as the package installs it, gives its sample run: the row
 # its file of rows marks SAMPLE. A program without one fails, naming that
-# file.
+# file, which bears the name of the program's source folder.
 foreach(program IN LISTS GRUNDER_PROGRAMS)
     get_property(has_sample GLOBAL PROPERTY GRUNDER_SAMPLE_OUT_${program} SET)
     if(has_sample)
@@ -70,7 +70,9 @@ foreach(program IN LISTS GRUNDER_PROGRAMS)
         transcript(package.deb_runs_${program} COMMAND "${DEB_ROOT}/usr/libexec/${PROJECT_NAME}/${program}"
             IN "${in}" OUT "${out}" STATUS ${status} PROPERTIES FIXTURES_REQUIRED deb_root)
     else()
-        set(rows "tests/${GRUNDER_FOLDER_${program}}.cmake")
+        get_target_property(source ${program} SOURCES)
+        get_filename_component(folder "${source}" DIRECTORY)
+        set(rows "tests/${folder}.cmake")
         add_test(NAME package.deb_runs_${program}
             COMMAND ${BASH} -c "echo 'no sample run of ${program}: mark one of its rows SAMPLE in ${rows}' && exit 1")
     endif()

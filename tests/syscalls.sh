@@ -10,9 +10,8 @@
 # (the design is one: the line end of each copy flushes, and so does each
 # refill of the input buffer), and at most one read of standard input per
 # 512 bytes of input (glibc reads a buffer of 4096 bytes, the block size of
-# the file, at a time). A write or a
-# read per byte is far above either bound. BYTES use backslash escapes as in
-# printf %b.
+# the file, at a time). A write or a read per byte is far above either
+# bound. BYTES use backslash escapes as in printf %b.
 set -u
 # shellcheck source=check.sh
 . "$(dirname "$0")/check.sh"
