@@ -1,0 +1,111 @@
+#!/bin/bash
+# Checks that a source archive is all a build needs, as a user who unpacks it
+# has nothing else: unpacks it into a fresh folder outside any git checkout,
+# makes that tree read-only, configures a build outside it with CI=true (so
+# a missing tool is an error, not a skip), builds, runs the whole test table
+# and installs into a staging prefix. It fails when a step fails, when the
+# build registers no tests, and when the build or the tests write into the
+# source tree: a user cannot always, and as root the permissions do not stop
+# it, so the tree is also compared with itself before and after, each file
+# with its size, time and mode.
+#
+#   distcheck.sh ARCHIVE WORK-DIR [CONFIGURE-ARG...]
+#
+# ARCHIVE is NAME.tar.gz, holding one folder NAME/. WORK-DIR is made anew;
+# the build is WORK-DIR/build and the staging prefix WORK-DIR/install. A
+# failing test is shown by its first lines, then the whole log is named.
+set -u
+set -o pipefail
+if [ $# -lt 2 ]; then
+    echo "usage: distcheck.sh ARCHIVE WORK-DIR [CONFIGURE-ARG...]" >&2
+    exit 2
+fi
+archive=$1 work=$2
+shift 2
+name=$(basename "$archive" .tar.gz)
+src=$work/$name
+die() { echo "distcheck: $*"; exit 1; }
+# Nothing of git's may lead a build of the tree back to a checkout.
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES GIT_CEILING_DIRECTORIES
+
+if [ -d "$work" ]; then chmod -R u+w "$work" && rm -rf "$work" || exit 2; fi
+mkdir -p "$work" || exit 2
+work=$(cd "$work" && pwd)
+src=$work/$name
+# The tree stands where a user's unpacked archive stands: where git finds no
+# repository, and so no history for the build to take its time from.
+top=$(git -C "$work" rev-parse --show-toplevel 2> /dev/null) &&
+    die "$work is inside the git checkout $top: unpack the archive outside any checkout (set TMPDIR)"
+
+# The end, pass, fail or interrupt: every Wine server of the build's
+# prefixes is ended, so no Wine process outlives the distcheck, and the tree
+# is writable again, so that the folder can be removed.
+wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+finish() {
+    if [ -x "$wineserver" ] && [ -d "$work/build" ]; then
+        while IFS= read -r prefix; do
+            WINEPREFIX=$prefix "$wineserver" -k 2> /dev/null
+        done < <(find "$work/build" -type d -name wineprefix -prune 2> /dev/null)
+    fi
+    [ -d "$src" ] && chmod -R u+w "$src"
+}
+trap finish EXIT
+for signal in INT TERM HUP; do
+    # shellcheck disable=SC2064  # the signal is fixed here
+    trap "finish; trap - $signal EXIT; kill -$signal \$\$" $signal
+done
+
+tops=$(tar -tzf "$archive" | cut -d/ -f1 | sort -u | paste -sd' ') || die "cannot read $archive"
+[ "$tops" = "$name" ] || die "$archive holds [$tops] at its top, not the one folder $name/"
+tar -xzf "$archive" -C "$work" || die "cannot unpack $archive"
+chmod -R a-w "$src"
+# Every file with its size, time and mode; a folder with its mode, as its
+# time changes with what is added to it, and that is listed anyway.
+snapshot() {
+    (cd "$src" && { find . -type d -printf '%P/ %m\n'; find . ! -type d -printf '%P %y %s %T@ %m\n'; } | LC_ALL=C sort)
+}
+snapshot > "$work/before"
+# written: the paths whose entry changed, or that came or went.
+written() {
+    snapshot > "$work/after"
+    diff "$work/before" "$work/after" | sed -n 's/^[<>] \([^ ]*\) .*/\1/p' | LC_ALL=C sort -u | paste -sd' '
+}
+
+export CI=true
+# step NAME COMMAND...: runs a step with its output in a log, shown on failure.
+# A configure fails most often for a file the archive lacks.
+step() {
+    local what=$1 hint=''
+    shift
+    [ "$what" = configure ] && hint=' (is a file it needs missing from the archive, or does it write into its sources?)'
+    if ! "$@" > "$work/$what.log" 2>&1; then
+        tail -n 60 "$work/$what.log"
+        die "the $what of the tree from $(basename "$archive") failed$hint (all of it: $work/$what.log)"
+    fi
+}
+# failures LOG: what ctest --output-on-failure wrote of each failing test,
+# its result line and up to 12 lines of its output, then ctest's list of them.
+failures() {
+    awk '/^ *Start +[0-9]+: / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { shown = 0 }
+         /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*\*\*\*/ { shown = 1; lines = 0; print; next }
+         /^The following tests FAILED:/ { tail = 1 }
+         tail || (shown && ++lines <= 12)' "$1"
+}
+step configure cmake -S "$src" -B "$work/build" "$@"
+step build cmake --build "$work/build" --parallel 8
+count=$(ctest --test-dir "$work/build" -N | sed -n 's/^Total Tests: //p')
+[ "${count:-0}" -gt 0 ] || die "the build of the tree from $(basename "$archive") registers no tests"
+ctest --test-dir "$work/build" --output-on-failure --no-tests=error -j 8 > "$work/tests.log" 2>&1
+tests=$?
+[ $tests -gt 128 ] && exit $tests
+written=$(written)
+if [ $tests != 0 ]; then
+    failures "$work/tests.log"
+    [ -z "$written" ] || echo "distcheck: the build or its tests wrote into the source tree: $written"
+    die "the tests of the tree from $(basename "$archive") failed (all of it: $work/tests.log)"
+fi
+[ -z "$written" ] || die "the build or its tests wrote into the source tree: $written"
+step install cmake --install "$work/build" --prefix "$work/install"
+written=$(written)
+[ -z "$written" ] || die "the install wrote into the source tree: $written"
+echo "distcheck: $(basename "$archive") configures, builds, passes its $count tests and installs, from a read-only tree"

@@ -1,0 +1,101 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # failed is read by the scripts that source this
+# The library of the check scripts, which source it.
+#
+# usage prints the forms of the script that sources this file, as its header
+# gives them (the lines "#   NAME ..."; each up to a run of blanks before a
+# description), and ends it with status 2, that of a misuse.
+usage() {
+    local name
+    name=$(basename "$0")
+    sed -n "s/^#   \($name .*\)/\1/p" "$0" | sed -E 's/ {2,}.*//; 1s/^/usage: /; 2,$s/^/       /' >&2
+    exit 2
+}
+#
+# check WHAT EXPECTED ACTUAL reports a mismatch and sets failed, so that a
+# script reports every mismatch before it exits. differ WHAT EXPECTED-FILE
+# ACTUAL-FILE does the same for two files of bytes: its first line names the
+# offset where they part, then a diff of their lines shows the change.
+failed=0
+check() {
+    if [ "$2" != "$3" ]; then
+        printf '%s: expected [%s], got [%s]\n' "$1" "$2" "$3"
+        failed=1
+    fi
+}
+
+# escape [--inline]: standard input as text, each byte outside printable
+# ASCII (and the backslash) written as \xHH, the way the test rows write them.
+# Line ends stay line ends, so that a diff works line by line; with --inline
+# they are written \n as well, for a piece quoted on one line.
+escape() {
+    od -An -v -tx1 | awk -v inline="${1:-}" '
+        BEGIN { for (i = 32; i < 127; i++) if (i != 92) c[sprintf("%02x", i)] = sprintf("%c", i) }
+        { for (f = 1; f <= NF; f++)
+              printf "%s", ($f in c) ? c[$f] : ($f != "0a") ? "\\x" $f : inline ? "\\n" : "\n" }'
+}
+
+# piece FILE OFFSET: up to 16 bytes of FILE from OFFSET, escaped on one line.
+piece() {
+    tail -c +"$(($2 + 1))" "$1" | head -c 16 | escape --inline
+}
+
+# first EXPECTED-FILE ACTUAL-FILE: the offset of the first byte that differs,
+# or the length of the shorter file when it is the beginning of the other.
+first() {
+    local pos size_e size_a
+    read -r pos _ < <(cmp -l "$1" "$2" 2> /dev/null)
+    if [ -n "${pos:-}" ]; then
+        echo $((pos - 1))
+    else
+        size_e=$(wc -c < "$1") size_a=$(wc -c < "$2")
+        echo $((size_e < size_a ? size_e : size_a))
+    fi
+}
+
+# line_at FILE OFFSET: the number of the line that holds OFFSET.
+line_at() {
+    echo $(($(head -c "$2" "$1" | tr -cd '\n' | wc -c) + 1))
+}
+
+# where EXPECTED-FILE ACTUAL-FILE: "at offset N (line L): ..." for the first
+# byte that differs, or for the end of the shorter side when one is the
+# beginning of the other, with up to 16 bytes of each side from there.
+where() {
+    local pos line size_e size_a
+    pos=$(first "$1" "$2")
+    line=$(line_at "$1" "$pos")
+    size_e=$(wc -c < "$1") size_a=$(wc -c < "$2")
+    if [ "$pos" = "$size_a" ]; then
+        printf 'at offset %d (line %d): output missing at the end, expected %d more: "%s"\n' \
+            "$pos" "$line" $((size_e - pos)) "$(piece "$1" "$pos")"
+    elif [ "$pos" = "$size_e" ]; then
+        printf 'at offset %d (line %d): extra output at the end, %d more: "%s"\n' \
+            "$pos" "$line" $((size_a - pos)) "$(piece "$2" "$pos")"
+    else
+        printf 'at offset %d (line %d): expected "%s", got "%s"\n' \
+            "$pos" "$line" "$(piece "$1" "$pos")" "$(piece "$2" "$pos")"
+    fi
+}
+
+# lines EXPECTED-FILE ACTUAL-FILE: a unified diff of the two as escaped lines,
+# from two lines before the first difference to three after it, each cut at
+# 300 columns: the change at a glance, however long the output.
+lines() {
+    local from
+    from=$(line_at "$1" "$(first "$1" "$2")")
+    from=$((from > 2 ? from - 2 : 1))
+    diff -u --label "expected, from line $from" --label "actual, from line $from" \
+        <(escape < "$1" | tail -n +"$from" | head -n 6) \
+        <(escape < "$2" | tail -n +"$from" | head -n 6) | cut -c 1-300
+}
+
+# differ WHAT EXPECTED-FILE ACTUAL-FILE: nothing when the files hold the same
+# bytes; else "WHAT differs at offset ...", then a unified diff of their lines.
+differ() {
+    cmp -s "$2" "$3" && return 0
+    echo "$1 differs $(where "$2" "$3")"
+    lines "$2" "$3"
+    failed=1
+    return 1
+}

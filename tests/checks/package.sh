@@ -1,0 +1,119 @@
+#!/bin/bash
+# Checks of the release packages: the Debian package, the zip, their trees.
+#
+#   package.sh metadata DEB VERSION             control fields and changelog of the Debian package
+#   package.sh lintian DEB                      lintian -I --pedantic finds nothing at all
+#   package.sh same-tree DIR-A DIR-B            the same files, bit for bit
+#   package.sh files DIR PATH...                DIR holds these files and no other
+#   package.sh zip ZIP EXE                      the zip holds the .exe and a README for Windows
+#   package.sh rebuild SOURCE-DIR WORK-DIR DEB [ZIP]
+#                                               a second build of the same source packs the same bytes
+#
+# rebuild: the second build is in WORK-DIR, another folder, and later than
+# the first.
+set -u
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+[ $# -gt 0 ] || usage
+# files DIR PATH...: DIR holds these files, and no others.
+files() {
+    local dir=$1 listed found
+    shift
+    listed=$(printf '%s\n' "$@" | sort)
+    found=$(cd "$dir" && find . -not -type d | sed 's|^\./||' | sort)
+    if [ "$listed" != "$found" ]; then
+        comm -23 <(echo "$listed") <(echo "$found") | sed "s|^|missing from $dir: |"
+        comm -13 <(echo "$listed") <(echo "$found") | sed "s|^|not listed, but in $dir: |"
+        failed=1
+    fi
+}
+same_tree() {
+    if ! diff -r "$1" "$2"; then
+        echo "the trees $1 and $2 differ"
+        failed=1
+    fi
+}
+# same_bytes FIRST SECOND: the second build's package is the first, byte
+# for byte; if not, says where, and what differs in the unpacked payloads.
+same_bytes() {
+    cmp -s "$1" "$2" && return 0
+    echo "$2 is not $1: it differs $(where "$1" "$2")"
+    failed=1
+    case $1 in
+        *.deb) dpkg-deb -x "$1" "$work/first" && dpkg-deb -x "$2" "$work/second" ;;
+        *) (mkdir "$work/first" && cd "$work/first" && cmake -E tar xf "$1") &&
+           (mkdir "$work/second" && cd "$work/second" && cmake -E tar xf "$2") ;;
+    esac || exit 2
+    same_tree "$work/first" "$work/second"
+    rm -rf "$work/first" "$work/second"
+}
+
+case $1 in
+metadata)
+    deb=$2 version=$3
+    check Package grunder "$(dpkg-deb -f "$deb" Package)"
+    check Version "$version" "$(dpkg-deb -f "$deb" Version)"
+    check Architecture amd64 "$(dpkg-deb -f "$deb" Architecture)"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    [[ $depends =~ ^libc6(\ \(\>=\ [0-9.]+\))?$ ]] || { echo "Depends: [$depends], expected the C library only"; failed=1; }
+    [ -n "$(dpkg-deb -f "$deb" Description)" ] || { echo "no Description"; failed=1; }
+    [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || { echo "no Maintainer"; failed=1; }
+    # The newest entry of the changelog is this version's.
+    top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/grunder/changelog.gz | gzip -dc | head -n 1)
+    check "changelog's newest entry" "grunder ($version)" "${top%% unstable*}"
+    ;;
+lintian)
+    # As root, lintian warns of it; that is no finding.
+    found=$(lintian -I --pedantic "$2" 2>&1 | grep -vx 'running with root privileges is not recommended!')
+    [ -z "$found" ] || { printf '%s\n' "$found"; echo "lintian -I --pedantic finds the above in $2"; failed=1; }
+    ;;
+same-tree)
+    same_tree "$2" "$3"
+    ;;
+files)
+    shift
+    files "$@"
+    ;;
+zip)
+    zip=$2 exe=$3
+    work=$(mktemp -d) || exit 2
+    trap 'rm -rf "$work"' EXIT
+    (cd "$work" && cmake -E tar xf "$zip") || exit 2
+    check "files in the zip" "README.txt round_tally.exe" "$(cd "$work" && find . -type f | sed 's|^\./||' | sort | xargs)"
+    cmp -s "$exe" "$work/round_tally.exe" || { echo "round_tally.exe in the zip is not $exe"; failed=1; }
+    if [ -f "$work/README.txt" ]; then
+        lf=$(grep -nv $'\r$' "$work/README.txt" | head -n 1 | cut -d: -f1)
+        [ -z "$lf" ] || { echo "README.txt in the zip: line $lf does not end in CR LF"; failed=1; }
+        [ "$(tail -c 1 "$work/README.txt" | od -An -tx1 | tr -d ' ')" = 0a ] ||
+            { echo "README.txt in the zip does not end with a line end"; failed=1; }
+    fi
+    ;;
+rebuild)
+    [ $# -ge 4 ] || usage
+    src=$2 work=$3 deb=$4 zip=${5:-}
+    rm -rf "$work" && mkdir -p "$work" || exit 2
+    windows=OFF
+    [ -n "$zip" ] && windows=ON
+    if ! { cmake -S "$src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
+                 -DGRUNDER_WINDOWS=$windows -DBUILD_TESTING=OFF &&
+           cmake --build "$work/build" --parallel 4 &&
+           (cd "$work/build" && cpack -B "$work/packages") &&
+           { [ -z "$zip" ] || (cd "$work/build/windows" && cpack -B "$work/packages"); }; } > "$work/log" 2>&1; then
+        cat "$work/log"
+        echo "the second build failed"
+        exit 1
+    fi
+    for package in "$deb" ${zip:+"$zip"}; do
+        second=$work/packages/$(basename "$package")
+        if [ -f "$second" ]; then
+            same_bytes "$package" "$second"
+        else
+            echo "the second build made no $(basename "$package")"
+            failed=1
+        fi
+    done
+    ;;
+*)
+    echo "package.sh: unknown check $1" >&2; usage ;;
+esac
+exit "$failed"

@@ -1,0 +1,81 @@
+#!/bin/bash
+# Runs one program and compares its whole standard output and its exit status
+# with what is expected; standard error must stay empty.
+#
+#   transcript.sh [--row=PLACE] [--in=BYTES] [--out=BYTES] [--status=N] [--stdin=MODE] -- COMMAND...
+#
+# PLACE ("FILE:LINE: NAME") starts each line of a failure, as a compiler
+# names an error; each failure then says what the program was given.
+# BYTES are written with backslash escapes (\n, \t, \xHH), decoded by bash's
+# printf %b. MODE is "data" (the default: standard input holds --in), "closed",
+# or "all": for programs that read nothing, the same output and status with
+# standard input empty, closed, holding data, and with extra arguments.
+set -u
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+
+row='' input='' expected='' status=0 mode=data
+while [ $# -gt 0 ]; do
+    case $1 in
+        --row=*) row="${1#--row=}: " ;;
+        --in=*) input=${1#--in=} ;;
+        --out=*) expected=${1#--out=} ;;
+        --status=*) status=${1#--status=} ;;
+        --stdin=*) mode=${1#--stdin=} ;;
+        --) shift; break ;;
+        *) echo "transcript.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+[ $# -gt 0 ] || usage
+
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+printf '%b' "$input" > "$work/in"
+printf '%b' "$expected" > "$work/expected"
+
+# run LABEL STDIN-REDIRECTION [EXTRA-ARGS...]
+run() {
+    local label=$1 how=$2 rc
+    shift 2
+    case $how in
+        file) "${cmd[@]}" "$@" < "$work/in" > "$work/out" 2> "$work/err"; rc=$? ;;
+        empty) "${cmd[@]}" "$@" < /dev/null > "$work/out" 2> "$work/err"; rc=$? ;;
+        closed) "${cmd[@]}" "$@" <&- > "$work/out" 2> "$work/err"; rc=$? ;;
+    esac
+    if [ "$rc" != "$status" ]; then
+        echo "$row$label: exit status $rc, expected $status"
+        failed=1
+    fi
+    differ "$row$label: standard output" "$work/expected" "$work/out"
+    if [ -s "$work/err" ]; then
+        echo "$row$label: unexpected standard error:"; cat "$work/err"
+        failed=1
+    fi
+}
+
+# sent FILE: the bytes of FILE as the rows write them, on one line, cut
+# after 120 columns.
+sent() {
+    local text more=''
+    text=$(escape --inline < "$1")
+    if [ ${#text} -gt 120 ]; then
+        text="${text:0:120}..." more=" ($(wc -c < "$1") bytes)"
+    fi
+    printf 'input "%s"%s' "$text" "$more"
+}
+
+cmd=("$@")
+case $mode in
+    data) run "$(sent "$work/in")" file ;;
+    closed) run "standard input closed" closed ;;
+    all)
+        printf 'some input\n42\n' > "$work/in"
+        run "standard input empty" empty
+        run "standard input closed" closed
+        run "standard input holding data, $(sent "$work/in")" file
+        run "extra arguments" empty one two
+        ;;
+    *) echo "transcript.sh: unknown stdin mode $mode" >&2; exit 2 ;;
+esac
+exit $failed

@@ -1,0 +1,53 @@
+#!/bin/bash
+# Makes one change in a scratch copy of the project (the current folder),
+# then does what shows its effect on the test table; its output and status
+# are that effect.
+#
+#   change.sh new-folder | unlabelled | edited | misplaced | undeclared
+set -u
+# The configure of a copy, without the slow parts it does not need here.
+configure() {
+    cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF "$@"
+}
+quietly() {
+    "$@" > quiet.log 2>&1 || { cat quiet.log; echo "change.sh: $* failed"; exit 2; }
+}
+case ${1:-} in
+new-folder)
+    # One add_test in a new folder and nothing else: it is found, labelled
+    # with the folder's name, and requires the build.
+    mkdir tests/newfolder
+    echo 'add_test(NAME newfolder.runs COMMAND true)' > tests/newfolder/CMakeLists.txt
+    quietly configure
+    ctest --test-dir build -N -L '^newfolder$' | grep -q 'newfolder.runs' ||
+        { echo "newfolder.runs is not labelled newfolder"; exit 1; }
+    ctest --test-dir build -N -R '^newfolder[.]runs$' | grep -q ': build$' ||
+        { echo "newfolder.runs does not require the build"; exit 1; }
+    ;;
+unlabelled)
+    echo 'add_test(NAME stray COMMAND true)' >> tests/CMakeLists.txt
+    quietly configure
+    exec bash tests/table/labelled.sh ctest build
+    ;;
+edited)
+    # fixed_number, built, then changed to print 96: its row must see 96.
+    quietly configure
+    quietly cmake --build build --parallel 8
+    sed -i 's/95/96/' exercises/fixed_number.cpp
+    exec ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure
+    ;;
+misplaced)
+    # A row of fixed_number in the calculator's folder, as its last line.
+    echo 'transcript(fixed_number.elsewhere PROGRAM fixed_number OUT 95)' >> tests/calculator/CMakeLists.txt
+    echo "the row stands on line $(wc -l < tests/calculator/CMakeLists.txt)"
+    exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
+    ;;
+undeclared)
+    cp exercises/fixed_number.cpp exercises/stray.cpp
+    exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
+    ;;
+*)
+    sed -n 's/^#   \(change\.sh .*\)/usage: \1/p' "$0" >&2
+    exit 2
+    ;;
+esac

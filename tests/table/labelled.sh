@@ -1,0 +1,20 @@
+#!/bin/bash
+# Checks that every test of a build but the build step itself carries a
+# label, as CTest sees it: ctest -LE . selects exactly the tests without one.
+# A test defined outside the folders of tests/, or run from a working folder
+# outside its own (CTest labels a test by the folder it runs in), has none.
+#
+#   labelled.sh CTEST BUILD-DIR
+set -u
+if [ $# != 2 ]; then
+    echo "usage: labelled.sh CTEST BUILD-DIR" >&2
+    exit 2
+fi
+listing=$("$1" --test-dir "$2" -N -LE .) || { printf '%s\n' "$listing"; exit 2; }
+failed=0
+while read -r name; do
+    [ "$name" = build ] && continue
+    echo "$name has no label: define it in a folder of tests/, and run it in that folder (no WORKING_DIRECTORY elsewhere)"
+    failed=1
+done < <(sed -n 's/^ *Test *#[0-9]*: //p' <<< "$listing")
+exit $failed

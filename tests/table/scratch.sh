@@ -1,0 +1,18 @@
+#!/bin/bash
+# Runs a command in a scratch copy of this project: its files, without
+# build folders or git's, writable whatever the source's modes, in DIR made
+# anew; the command runs there and its status is passed on. The bad runs of
+# the test table change one thing in such a copy and watch the table fail.
+#
+#   scratch.sh SOURCE-DIR DIR -- COMMAND...
+set -u
+if [ $# -lt 4 ] || [ "$3" != -- ]; then
+    echo "usage: scratch.sh SOURCE-DIR DIR -- COMMAND..." >&2
+    exit 2
+fi
+src=$1 dir=$2
+shift 3
+rm -rf "$dir" && mkdir -p "$dir" || exit 2
+tar -C "$src" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$dir" -xf - || exit 2
+chmod -R u+w "$dir"
+cd "$dir" && "$@"

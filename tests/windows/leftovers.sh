@@ -1,0 +1,25 @@
+#!/bin/bash
+# Checks that no process of a Wine prefix is left: none has PREFIX as the
+# WINEPREFIX of its environment. Those that are left are named, then ended,
+# so that a failure leaves nothing running either.
+#
+#   leftovers.sh WINESERVER PREFIX
+set -u
+# shellcheck source=../checks/lib.sh
+. "$(dirname "$0")/../checks/lib.sh"
+[ $# = 2 ] || usage
+wineserver=$1 prefix=$2
+left=()
+for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [ "$pid" = $$ ] && continue
+    tr '\0' '\n' < "$environ" 2> /dev/null | grep -qxF "WINEPREFIX=$prefix" && left+=("$pid")
+done
+[ ${#left[@]} = 0 ] && exit 0
+for pid in "${left[@]}"; do
+    echo "left running with WINEPREFIX=$prefix: $pid $(tr '\0' ' ' < "/proc/$pid/cmdline" 2> /dev/null)"
+done
+WINEPREFIX=$prefix "$wineserver" -k 2> /dev/null
+kill -KILL "${left[@]}" 2> /dev/null
+exit 1
