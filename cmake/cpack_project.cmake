@@ -4,7 +4,7 @@
 # the environment sets it (as Debian's tools do), else the time of the
 # commit, which git archive writes into cmake/source-date of a release
 # archive, or which git gives in a checkout.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     file(STRINGS "${CPACK_GRUNDER_SOURCE_DIR}/cmake/source-date" stamp LIMIT_COUNT 1)
     if(NOT stamp MATCHES "^[0-9]+$")
         execute_process(COMMAND git -C "${CPACK_GRUNDER_SOURCE_DIR}" log -1 --format=%ct

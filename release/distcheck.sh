@@ -87,7 +87,7 @@ step() {
 # its result line and up to 12 lines of its output, then ctest's list of them.
 failures() {
     awk '/^ *Start +[0-9]+: / || /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { shown = 0 }
-         /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*\*\*\*/ { shown = 1; lines = 0; print; next }
+         /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .*\*\*\*(Failed|Timeout|Exception|Not Run)/ { shown = 1; lines = 0; print; next }
          /^The following tests FAILED:/ { tail = 1 }
          tail || (shown && ++lines <= 12)' "$1"
 }
