@@ -4,7 +4,9 @@
 # failed, and release runs last, as it makes what users get. Ends with one
 # line that gives each workflow it ran and its result, and fails if any
 # failed. Presets without a default and a release workflow, each of that
-# whole name, are refused.
+# whole name, are refused. Where the project has release/check_folder.sh,
+# the release workflow passes only if its folder, build/release/, then
+# holds exactly the artefacts the build names, as that script checks.
 #
 #   workflows.sh PROJECT-DIR
 set -u
@@ -32,10 +34,18 @@ for name in "${names[@]}"; do
     [ "$name" = release ] || order+=("$name")
 done
 order+=(release)
+# released NAME: true but after the release workflow, then whether its
+# folder is a whole release.
+released() {
+    [ "$1" = release ] && [ -f "$dir/release/check_folder.sh" ] || return 0
+    local packages
+    mapfile -t packages < "$dir/build/release-packages.txt" || return 1
+    bash "$dir/release/check_folder.sh" "$dir/build/release" "${packages[@]}"
+}
 results=()
 for name in "${order[@]}"; do
     echo "=== workflow $name"
-    if (cd "$dir" && cmake --workflow --preset "$name"); then
+    if (cd "$dir" && cmake --workflow --preset "$name") && released "$name"; then
         results+=("$name passed")
     else
         results+=("$name FAILED")

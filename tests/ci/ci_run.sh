@@ -1,0 +1,33 @@
+#!/bin/bash
+# Runs this project's .ci/run, as CI does, on a copy of the fixture project
+# that has this project's .ci/ and one change, in a git repository of its
+# own; apt-get is a stand-in that says what it was asked for.
+#
+#   ci_run.sh CHANGE WORK-DIR
+#
+# CHANGE is one of: none, a-failing-workflow, a-lint-error-in-ci-run,
+# a-lint-error-in-a-script, no-install-line.
+set -u
+if [ $# != 2 ]; then
+    sed -n 's/^#   \(ci_run\.sh .*\)/usage: \1/p' "$0" >&2
+    exit 2
+fi
+change=$1 work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+rm -rf "$work" && mkdir -p "$work/stubs" || exit 2
+cp -r "$here/fixtures/project" "$work/project" && cp -r "$top/.ci" "$top/.shellcheckrc" "$work/project/" || exit 2
+cd "$work/project" || exit 2
+unset FAIL_DEFAULT
+case $change in
+    none) ;;
+    a-failing-workflow) export FAIL_DEFAULT=ON ;;
+    # Harmless when it runs, before the last line: only the lint sees it.
+    a-lint-error-in-ci-run) sed -i 's/^exec /echo $CI\n&/' .ci/run ;;
+    a-lint-error-in-a-script) mkdir bench && printf '#!/bin/bash\ncd elsewhere\n' > bench/run.sh ;;
+    no-install-line) sed -i '/apt-get install/d' README.md ;;
+    *) echo "ci_run.sh: unknown change $change" >&2; exit 2 ;;
+esac
+printf '#!/bin/sh\necho "apt-get $*"\n' > "$work/stubs/apt-get" && chmod +x "$work/stubs/apt-get"
+{ git init -q && git add -A && git -c user.name=ci -c user.email=ci@invalid commit -qm fixture; } || exit 2
+PATH=$work/stubs:$PATH exec bash .ci/run
