@@ -15,11 +15,7 @@ set(CPACK_PACKAGE_VENDOR "the grunder developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_GRUNDER_SOURCE_DIR "${CMAKE_SOURCE_DIR}")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_SOURCE_DIR}/cmake/cpack_project.cmake")
-# Everything is installed as one component, which cpack and the tests
-# install on their own: an install of one component writes its own
-# install_manifest_grunder.txt, and a user's cmake --install keeps its
-# install_manifest.txt.
-set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME "${PROJECT_NAME}")
+# Everything is installed as one component (see CMakeLists.txt).
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${PROJECT_NAME};/")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -33,6 +29,30 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     include(CPack)
     return()
 endif()
+
+# The programs' descriptions, as the declarations give them: one line each,
+# the name and the description separated by a tab, for the check of the
+# README's table; and as roff, the entries of the manual page's PROGRAMS.
+set(descriptions "")
+set(GRUNDER_MAN_ENTRIES "")
+foreach(program IN LISTS GRUNDER_PROGRAMS)
+    set(text "${GRUNDER_DESCRIPTION_${program}}")
+    string(APPEND descriptions "${program}\t${text}\n")
+    string(REPLACE "\\" "\\e" text "${text}")
+    string(REPLACE "-" "\\-" text "${text}")
+    string(REPLACE "å" "\\[oa]" text "${text}")
+    string(REPLACE "ä" "\\[:a]" text "${text}")
+    string(REPLACE "ö" "\\[:o]" text "${text}")
+    string(REGEX REPLACE "`([^`]*)`" "\\\\fB\\1\\\\fP" text "${text}")
+    string(REGEX REPLACE "[ -~]" "" other "${text}")
+    if(other)
+        message(FATAL_ERROR "The description of ${program} holds [${other}], which the manual page "
+            "cannot show as they stand: give each its roff escape in cmake/packaging.cmake")
+    endif()
+    string(APPEND GRUNDER_MAN_ENTRIES ".TP\n.B ${program}\n\\&${text}\n")
+endforeach()
+string(STRIP "${GRUNDER_MAN_ENTRIES}" GRUNDER_MAN_ENTRIES)
+file(WRITE "${CMAKE_BINARY_DIR}/packaging/descriptions.txt" "${descriptions}")
 
 # What Debian asks of a package's documentation: the copyright and the
 # changelog in the doc folder, with a README there for the installed system,
@@ -62,10 +82,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps derives the dependency on the C library from the programs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Eleven small programs for learners: arith_menu, an interactive
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Small programs for learners: arith_menu, an interactive
 add/subtract calculator with Swedish texts; round_tally, which prints the
-running totals of ten rounds of match results; and nine exercises that
-print values, character codes and counters. They live in
+running totals of ten rounds of match results; and exercises that print
+values, character codes and counters. They live in
 /usr/libexec/grunder so that their short names stay out of the shared
 PATH; the object module of show_constants is in /usr/lib/grunder, and
 man 7 grunder tells what each program does.")

@@ -23,7 +23,7 @@ case $change in
     none) ;;
     a-failing-workflow) export FAIL_DEFAULT=ON ;;
     # Harmless when it runs, before the last line: only the lint sees it.
-    a-lint-error-in-ci-run) sed -i 's/^exec /echo $CI\n&/' .ci/run ;;
+    a-lint-error-in-ci-run) sed -i "s/^exec /echo \$CI\\n&/" .ci/run ;;
     a-lint-error-in-a-script) mkdir bench && printf '#!/bin/bash\ncd elsewhere\n' > bench/run.sh ;;
     no-install-line) sed -i '/apt-get install/d' README.md ;;
     *) echo "ci_run.sh: unknown change $change" >&2; exit 2 ;;
