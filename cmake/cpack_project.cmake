@@ -17,3 +17,6 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     endif()
     set(ENV{SOURCE_DATE_EPOCH} "${stamp}")
 endif()
+# A zip stores its times as local times: the zone is UTC, whatever the
+# zone of whoever packs.
+set(ENV{TZ} "UTC")
