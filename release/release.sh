@@ -6,6 +6,7 @@
 #
 #   release.sh make SOURCE-DIR WORK-DIR RELEASE-DIR NAME [-- CONFIGURE-ARG...]
 #   release.sh archive SOURCE-DIR ARCHIVE NAME
+#   release.sh pack BUILD-DIR OUT-DIR
 #   release.sh publish STAGE-DIR RELEASE-DIR ARTEFACT...
 #
 # make: the source archive NAME.tar.gz (see archive) is checked by the
@@ -18,6 +19,10 @@
 # archive: ARCHIVE is what git archive makes of the last commit, under one
 # folder NAME/, compressed without a name or time stamp; it must hold every
 # file git tracks.
+# pack: packs what cpack packs in BUILD-DIR into OUT-DIR, under umask 022,
+# whatever the caller's: cpack gives the members of a .deb the modes of the
+# files it writes for them. (cpack itself packs in UTC: see
+# cmake/cpack_project.cmake.)
 # publish: writes SHA256SUMS for the artefacts in STAGE-DIR, checks the
 # folder, and puts it in the place of RELEASE-DIR, whatever that held.
 set -u
@@ -83,6 +88,11 @@ archive() {
         die "$(basename "$out") lacks files that git tracks ($missing): is an export-ignore set for them in .gitattributes?"
 }
 
+# pack BUILD-DIR OUT-DIR
+pack() {
+    (umask 022 && cd "$1" && cpack --config "$1/CPackConfig.cmake" -B "$2")
+}
+
 # publish STAGE-DIR RELEASE-DIR ARTEFACT...: two renames, the last release
 # aside and the staging folder into its place; a failure between them puts
 # the last release back.
@@ -106,6 +116,10 @@ case $1 in
 archive)
     [ $# = 4 ] || usage
     archive "$2" "$3" "$4"
+    ;;
+pack)
+    [ $# = 3 ] || usage
+    pack "$2" "$3"
     ;;
 publish)
     [ $# -ge 4 ] || usage
@@ -142,7 +156,7 @@ make)
     build=$distcheck/build
     [ -f "$build/release-packages.txt" ] || die "the distcheck's build names no packages ($build/release-packages.txt)"
     mapfile -t artefacts < "$build/release-packages.txt"
-    { (cd "$build" && cpack -B "$work/packages") && (cd "$build/windows" && cpack -B "$work/packages"); } \
+    { pack "$build" "$work/packages" && pack "$build/windows" "$work/packages"; } \
         > "$distcheck/pack.log" 2>&1 || { cat "$distcheck/pack.log"; die "packing failed (above)"; }
     for artefact in "${artefacts[@]}"; do
         [ "$artefact" = "$name.tar.gz" ] && continue

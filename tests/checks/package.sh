@@ -6,14 +6,18 @@
 #   package.sh same-tree DIR-A DIR-B            the same files, bit for bit
 #   package.sh files DIR PATH...                DIR holds these files and no other
 #   package.sh zip ZIP EXE                      the zip holds the .exe and a README for Windows
-#   package.sh rebuild SOURCE-DIR WORK-DIR DEB [ZIP]
+#   package.sh rebuild SOURCE-DIR WORK-DIR FIRST-DIR
 #                                               a second build of the same source packs the same bytes
 #
-# rebuild: the second build is in WORK-DIR, another folder, and later than
-# the first.
+# rebuild: FIRST-DIR holds the packages of a first build (.deb, .zip), each
+# of which the second must pack byte for byte. The second build is in
+# WORK-DIR, another folder, later than the first, and is configured, built
+# and packed, as the release packs (release.sh pack), in the time zone
+# Asia/Tokyo, under umask 027, in the locale C.UTF-8 and with three jobs.
 set -u
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
 [ $# -gt 0 ] || usage
 # files DIR PATH...: DIR holds these files, and no others.
 files() {
@@ -44,6 +48,8 @@ same_bytes() {
         *) (mkdir "$work/first" && cd "$work/first" && cmake -E tar xf "$1") &&
            (mkdir "$work/second" && cd "$work/second" && cmake -E tar xf "$2") ;;
     esac || exit 2
+    diff -r "$work/first" "$work/second" > /dev/null &&
+        echo "the files they hold are the same: the packing differs (its times, modes or order)"
     same_tree "$work/first" "$work/second"
     rm -rf "$work/first" "$work/second"
 }
@@ -89,26 +95,31 @@ zip)
     fi
     ;;
 rebuild)
-    [ $# -ge 4 ] || usage
-    src=$2 work=$3 deb=$4 zip=${5:-}
+    [ $# = 4 ] || usage
+    src=$2 work=$3 first=$4
     rm -rf "$work" && mkdir -p "$work" || exit 2
+    mapfile -t packages < <(cd "$first" && find . -maxdepth 1 -type f \( -name '*.deb' -o -name '*.zip' \) | sed 's|^\./||' | LC_ALL=C sort)
+    [ ${#packages[@]} -gt 0 ] || { echo "package.sh: rebuild: no package in $first" >&2; exit 2; }
     windows=OFF
-    [ -n "$zip" ] && windows=ON
-    if ! { cmake -S "$src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release \
-                 -DGRUNDER_WINDOWS=$windows -DBUILD_TESTING=OFF &&
-           cmake --build "$work/build" --parallel 4 &&
-           (cd "$work/build" && cpack -B "$work/packages") &&
-           { [ -z "$zip" ] || (cd "$work/build/windows" && cpack -B "$work/packages"); }; } > "$work/log" 2>&1; then
+    [[ " ${packages[*]}" = *.zip* ]] && windows=ON
+    # Another zone, umask, locale and number of jobs than the first build.
+    if ! (umask 027
+          export TZ=Asia/Tokyo LC_ALL=C.UTF-8
+          cmake -S "$src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DGRUNDER_WINDOWS=$windows -DBUILD_TESTING=OFF &&
+          cmake --build "$work/build" --parallel 3 &&
+          bash "$here/../../release/release.sh" pack "$work/build" "$work/packages" &&
+          { [ ! -f "$work/build/windows/CPackConfig.cmake" ] ||
+            bash "$here/../../release/release.sh" pack "$work/build/windows" "$work/packages"; }
+         ) > "$work/log" 2>&1; then
         cat "$work/log"
         echo "the second build failed"
         exit 1
     fi
-    for package in "$deb" ${zip:+"$zip"}; do
-        second=$work/packages/$(basename "$package")
-        if [ -f "$second" ]; then
-            same_bytes "$package" "$second"
+    for package in "${packages[@]}"; do
+        if [ -f "$work/packages/$package" ]; then
+            same_bytes "$first/$package" "$work/packages/$package"
         else
-            echo "the second build made no $(basename "$package")"
+            echo "the second build made no $package"
             failed=1
         fi
     done
