@@ -25,10 +25,11 @@ work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 mapfile -t sorted < <(printf '%s\n' "$@" | LC_ALL=C sort)
 (cd "$dir" && sha256sum "${sorted[@]}") > "$work/sums" 2> /dev/null
-if ! cmp "$work/sums" "$dir/SHA256SUMS" > "$work/cmp" 2>&1; then
+if ! LC_ALL=C cmp "$work/sums" "$dir/SHA256SUMS" > "$work/cmp" 2>&1; then
     # cmp names the first byte that differs (counted from 1), or the end of
-    # the side that is the beginning of the other.
-    where=$(sed -e 's/^.* differ: byte \([0-9]*\), line \([0-9]*\)$/differs at byte \1 (line \2)/' \
+    # the side that is the beginning of the other; it says "char" or "byte"
+    # as the locale has it.
+    where=$(sed -e 's/^.* differ: [a-z]* \([0-9]*\), line \([0-9]*\)$/differs at byte \1 (line \2)/' \
                 -e "s|^cmp: EOF on $dir/SHA256SUMS after byte \\([0-9]*\\).*|ends early, after byte \\1|" \
                 -e 's/^cmp: EOF on .* after byte \([0-9]*\).*/goes on past byte \1/' "$work/cmp")
     echo "SHA256SUMS, against what sha256sum writes for ${sorted[*]}, $where"
