@@ -19,10 +19,12 @@ set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_SOURCE_DIR}/cmake/cpack_project.cmake")
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${PROJECT_NAME};/")
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    # A text file for Windows: CR LF line ends.
+    # Text files for Windows, with CR LF line ends: a short README and the
+    # licence.
     configure_file("${CMAKE_SOURCE_DIR}/packaging/README-windows.txt" "${CMAKE_BINARY_DIR}/packaging/README.txt"
         @ONLY NEWLINE_STYLE CRLF)
-    install(FILES "${CMAKE_BINARY_DIR}/packaging/README.txt" DESTINATION ".")
+    configure_file("${CMAKE_SOURCE_DIR}/LICENSE" "${CMAKE_BINARY_DIR}/packaging/LICENSE.txt" @ONLY NEWLINE_STYLE CRLF)
+    install(FILES "${CMAKE_BINARY_DIR}/packaging/README.txt" "${CMAKE_BINARY_DIR}/packaging/LICENSE.txt" DESTINATION ".")
     set(CPACK_GENERATOR ZIP)
     set(CPACK_PACKAGE_FILE_NAME "${GRUNDER_ZIP_NAME}")
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
@@ -54,8 +56,8 @@ endforeach()
 string(STRIP "${GRUNDER_MAN_ENTRIES}" GRUNDER_MAN_ENTRIES)
 file(WRITE "${CMAKE_BINARY_DIR}/packaging/descriptions.txt" "${descriptions}")
 
-# What Debian asks of a package's documentation: the copyright and the
-# changelog in the doc folder, with a README there for the installed system,
+# What Debian asks of a package's documentation: the copyright (in Debian's
+# machine-readable form, with the licence) and the changelog in the doc folder, with a README there for the installed system,
 # and the manual page grunder(7). Compressed without a name or time stamp,
 # so that two builds give the same bytes.
 set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")

@@ -1,11 +1,11 @@
 #!/bin/bash
 # Checks of the release packages: the Debian package, the zip, their trees.
 #
-#   package.sh metadata DEB VERSION             control fields and changelog of the Debian package
+#   package.sh metadata DEB VERSION             control fields, changelog and licence of the Debian package
 #   package.sh lintian DEB                      lintian -I --pedantic finds nothing at all
 #   package.sh same-tree DIR-A DIR-B            the same files, bit for bit
 #   package.sh files DIR PATH...                DIR holds these files and no other
-#   package.sh zip ZIP EXE                      the zip holds the .exe and a README for Windows
+#   package.sh zip ZIP EXE                      the zip holds the .exe, a README and the licence for Windows
 #   package.sh rebuild SOURCE-DIR WORK-DIR FIRST-DIR
 #                                               a second build of the same source packs the same bytes
 #
@@ -67,6 +67,10 @@ metadata)
     # The newest entry of the changelog is this version's.
     top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/grunder/changelog.gz | gzip -dc | head -n 1)
     check "changelog's newest entry" "grunder ($version)" "${top%% unstable*}"
+    # The copyright names the licence, MIT, and holds its text.
+    copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/grunder/copyright)
+    { grep -qx 'License: MIT' <<< "$copyright" && grep -q '^ Permission is hereby granted' <<< "$copyright"; } ||
+        { echo "the copyright does not give the MIT licence"; failed=1; }
     ;;
 lintian)
     # As root, lintian warns of it; that is no finding.
@@ -85,14 +89,17 @@ zip)
     work=$(mktemp -d) || exit 2
     trap 'rm -rf "$work"' EXIT
     (cd "$work" && cmake -E tar xf "$zip") || exit 2
-    check "files in the zip" "README.txt round_tally.exe" "$(cd "$work" && find . -type f | sed 's|^\./||' | sort | xargs)"
+    check "files in the zip" "LICENSE.txt README.txt round_tally.exe" "$(cd "$work" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | xargs)"
     cmp -s "$exe" "$work/round_tally.exe" || { echo "round_tally.exe in the zip is not $exe"; failed=1; }
-    if [ -f "$work/README.txt" ]; then
-        lf=$(grep -nv $'\r$' "$work/README.txt" | head -n 1 | cut -d: -f1)
-        [ -z "$lf" ] || { echo "README.txt in the zip: line $lf does not end in CR LF"; failed=1; }
-        [ "$(tail -c 1 "$work/README.txt" | od -An -tx1 | tr -d ' ')" = 0a ] ||
-            { echo "README.txt in the zip does not end with a line end"; failed=1; }
-    fi
+    for text in README.txt LICENSE.txt; do
+        [ -f "$work/$text" ] || continue
+        lf=$(grep -nv $'\r$' "$work/$text" | head -n 1 | cut -d: -f1)
+        [ -z "$lf" ] || { echo "$text in the zip: line $lf does not end in CR LF"; failed=1; }
+        [ "$(tail -c 1 "$work/$text" | od -An -tx1 | tr -d ' ')" = 0a ] ||
+            { echo "$text in the zip does not end with a line end"; failed=1; }
+    done
+    grep -q '^Permission is hereby granted' "$work/LICENSE.txt" 2> /dev/null ||
+        { echo "LICENSE.txt in the zip is not the MIT licence"; failed=1; }
     ;;
 rebuild)
     [ $# = 4 ] || usage
