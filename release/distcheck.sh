@@ -43,8 +43,11 @@ top=$(git -C "$work" rev-parse --show-toplevel 2> /dev/null) &&
 wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
 finish() {
     if [ -x "$wineserver" ] && [ -d "$work/build" ]; then
+        # -k ends a server and its clients, -w waits until it has gone, so
+        # that nothing writes into the prefix once the distcheck is over.
         while IFS= read -r prefix; do
             WINEPREFIX=$prefix "$wineserver" -k 2> /dev/null
+            WINEPREFIX=$prefix "$wineserver" -w 2> /dev/null
         done < <(find "$work/build" -type d -name wineprefix -prune 2> /dev/null)
     fi
     [ -d "$src" ] && chmod -R u+w "$src"
