@@ -156,7 +156,10 @@ make)
     build=$distcheck/build
     [ -f "$build/release-packages.txt" ] || die "the distcheck's build names no packages ($build/release-packages.txt)"
     mapfile -t artefacts < "$build/release-packages.txt"
-    { pack "$build" "$work/packages" && pack "$build/windows" "$work/packages"; } \
+    # The Windows build packs the zip; a build without it makes no zip, which
+    # the list of artefacts then names.
+    { pack "$build" "$work/packages" &&
+      { [ ! -f "$build/windows/CPackConfig.cmake" ] || pack "$build/windows" "$work/packages"; }; } \
         > "$distcheck/pack.log" 2>&1 || { cat "$distcheck/pack.log"; die "packing failed (above)"; }
     for artefact in "${artefacts[@]}"; do
         [ "$artefact" = "$name.tar.gz" ] && continue

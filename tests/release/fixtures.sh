@@ -52,6 +52,12 @@ repo interrupts 'add_test(NAME interrupts COMMAND sh -c "kill -INT 0")'
 # A project that names its packages, as this one does, but has nothing to
 # pack them with.
 repo nopack 'file(WRITE ${CMAKE_BINARY_DIR}/release-packages.txt "tiny_0.1_all.deb\ntiny-0.1.tar.gz\n")'
+# A project that packs what it names, a Debian package, and so makes a
+# whole release.
+repo packs 'file(WRITE ${CMAKE_BINARY_DIR}/release-packages.txt "tiny_0.1_all.deb\ntiny-0.1.tar.gz\n")' \
+    'set(CPACK_GENERATOR DEB)' 'set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)' \
+    'set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE all)' 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "nobody <nobody@invalid>")' \
+    'include(CPack)'
 # A change to a tracked file, not committed.
 repo dirty
 echo '# changed' >> dirty/CMakeLists.txt

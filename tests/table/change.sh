@@ -3,7 +3,7 @@
 # then does what shows its effect on the test table; its output and status
 # are that effect.
 #
-#   change.sh new-folder | unlabelled | edited | misplaced | undeclared
+#   change.sh new-folder | unlabelled | empty-folder | edited | misplaced | undeclared
 set -u
 # The configure of a copy, without the slow parts it does not need here.
 configure() {
@@ -28,6 +28,13 @@ unlabelled)
     echo 'add_test(NAME stray COMMAND true)' >> tests/CMakeLists.txt
     quietly configure
     exec bash tests/table/labelled.sh ctest build
+    ;;
+empty-folder)
+    # A folder that defines nothing, as one that returns without its skips.
+    mkdir tests/empty
+    echo '# Nothing here.' > tests/empty/CMakeLists.txt
+    quietly configure
+    exec bash tests/table/areas.sh ctest build tests
     ;;
 edited)
     # fixed_number, built, then changed to print 96: its row must see 96.
