@@ -5,7 +5,7 @@
 # stays byte for byte as it was, whatever fails and if it is interrupted.
 #
 #   release.sh make SOURCE-DIR WORK-DIR RELEASE-DIR NAME [-- CONFIGURE-ARG...]
-#   release.sh archive SOURCE-DIR ARCHIVE NAME
+#   release.sh archive SOURCE-DIR ARCHIVE NAME [COMMIT]
 #   release.sh pack BUILD-DIR OUT-DIR
 #   release.sh publish STAGE-DIR RELEASE-DIR ARTEFACT...
 #
@@ -16,9 +16,9 @@
 # nothing comes from an older one. WORK-DIR holds the staging folder, on the
 # file system of RELEASE-DIR. A good release removes the distcheck's tree;
 # a failed one keeps it, and says where.
-# archive: ARCHIVE is what git archive makes of the last commit, under one
-# folder NAME/, compressed without a name or time stamp; it must hold every
-# file git tracks.
+# archive: ARCHIVE is what git archive makes of the last commit (or of
+# COMMIT), under one folder NAME/, compressed without a name or time stamp;
+# it must hold every file that commit tracks.
 # pack: packs what cpack packs in BUILD-DIR into OUT-DIR, under umask 022,
 # whatever the caller's: cpack gives the members of a .deb the modes of the
 # files it writes for them. (cpack itself packs in UTC: see
@@ -77,11 +77,11 @@ restore() {
     fi
 }
 
-# archive SOURCE-DIR ARCHIVE NAME
+# archive SOURCE-DIR ARCHIVE NAME [COMMIT]
 archive() {
-    local src=$1 out=$2 name=$3 tracked archived missing
-    git -C "$src" archive --format=tar --prefix="$name/" HEAD | gzip -9n > "$out" || die "git archive failed"
-    tracked=$(git -C "$src" ls-tree -r --name-only HEAD | LC_ALL=C sort) || die "git ls-tree failed"
+    local src=$1 out=$2 name=$3 commit=${4:-HEAD} tracked archived missing
+    git -C "$src" archive --format=tar --prefix="$name/" "$commit" | gzip -9n > "$out" || die "git archive failed"
+    tracked=$(git -C "$src" ls-tree -r --name-only "$commit" | LC_ALL=C sort) || die "git ls-tree failed"
     archived=$(tar -tzf "$out" | sed -n "s|^$name/\(.*[^/]\)\$|\1|p" | LC_ALL=C sort) || die "cannot list $out"
     missing=$(LC_ALL=C comm -23 <(echo "$tracked") <(echo "$archived") | paste -sd' ')
     [ -z "$missing" ] ||
@@ -114,8 +114,8 @@ publish() {
 [ $# -gt 0 ] || usage
 case $1 in
 archive)
-    [ $# = 4 ] || usage
-    archive "$2" "$3" "$4"
+    [ $# = 4 ] || [ $# = 5 ] || usage
+    archive "$2" "$3" "$4" "${5:-HEAD}"
     ;;
 pack)
     [ $# = 3 ] || usage

@@ -22,13 +22,7 @@ faults=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2
 clone=$work/clone
-# A commit of the tracked files as they stand, made with an index of its
-# own, so that clones made side by side do not wait on the checkout's.
-export GIT_AUTHOR_NAME=scratch GIT_AUTHOR_EMAIL=scratch@invalid
-export GIT_COMMITTER_NAME=scratch GIT_COMMITTER_EMAIL=scratch@invalid
-cp "$(git -C "$src" rev-parse --path-format=absolute --git-path index)" "$work/index" || exit 2
-tree=$(GIT_INDEX_FILE=$work/index git -C "$src" add -u && GIT_INDEX_FILE=$work/index git -C "$src" write-tree) || exit 2
-commit=$(git -C "$src" commit-tree -p HEAD -m "The tracked files as they stand" "$tree") || exit 2
+commit=$(bash "$here/snapshot.sh" "$src" "$work") || exit 2
 git clone -q --shared --no-checkout "$src" "$clone" || exit 2
 git -C "$clone" checkout -q -b scratch "$commit" || exit 2
 commit_all() {

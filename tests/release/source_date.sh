@@ -1,9 +1,11 @@
 #!/bin/bash
 # Checks each way the packages' time stamps reach them: every file of the
 # Debian package, in its data and its control, bears the time of the last
-# commit when it is packed from a git checkout, and from the source archive
-# unpacked where git finds no repository (the archive's cmake/source-date
-# holds that time); and the time SOURCE_DATE_EPOCH gives when it is set.
+# commit when it is packed from a git checkout, and from a source archive
+# unpacked where git finds no repository (the archive, made as a release
+# makes it of the tracked files as they stand, carries the time of that
+# commit in cmake/source-date); and the time SOURCE_DATE_EPOCH gives when it
+# is set.
 #
 #   source_date.sh SOURCE-DIR WORK-DIR
 #
@@ -42,7 +44,9 @@ times() {
 build from-git "$src"
 times "packed in a checkout" from-git "$stamp"
 # From the archive, which git archive gives the commit's time.
-bash "$here/../../release/release.sh" archive "$src" "$work/source.tar.gz" source || exit 2
+commit=$(bash "$here/snapshot.sh" "$src" "$work") || exit 2
+stamp=$(git -C "$src" log -1 --format=%ct "$commit") || exit 2
+bash "$here/../../release/release.sh" archive "$src" "$work/source.tar.gz" source "$commit" || exit 2
 tar -xzf "$work/source.tar.gz" -C "$work" || exit 2
 git -C "$work/source" rev-parse 2> /dev/null && { echo "source_date.sh: $work is inside a git checkout"; exit 2; }
 check "cmake/source-date of the archive" "$stamp" "$(cat "$work/source/cmake/source-date")"
