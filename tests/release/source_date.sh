@@ -17,41 +17,50 @@ set -u
 src=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2
-stamp=$(git -C "$src" log -1 --format=%ct) || exit 2
 unset SOURCE_DATE_EPOCH
 
-# build NAME SOURCE: a build of SOURCE in WORK-DIR/NAME with the package alone.
+# One build, of the archive, with the package alone.
 build() {
-    { cmake -S "$2" -B "$work/$1" -DCMAKE_BUILD_TYPE=Release -DGRUNDER_WINDOWS=OFF -DBUILD_TESTING=OFF &&
-      cmake --build "$work/$1" --parallel 8; } > "$work/$1.log" 2>&1 || { cat "$work/$1.log"; exit 2; }
+    { cmake -S "$work/source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DGRUNDER_WINDOWS=OFF -DBUILD_TESTING=OFF &&
+      cmake --build "$work/build" --parallel 8; } > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 2; }
 }
-# times WHAT BUILD EXPECTED [ENV...]: packs BUILD with ENV and checks the
+# times WHAT EXPECTED [VARIABLE=VALUE...]: packs the build, with those
+# variables in the environment or, for CPACK_..., for cpack, and checks the
 # time of every member of the package's data and control.
 times() {
-    local what=$1 dir=$work/$2 expected deb
-    expected=$(date -u -d "@$3" '+%Y-%m-%d %H:%M:%S')
-    shift 3
-    rm -rf "$dir/out"
-    (cd "$dir" && env "$@" cpack -B "$dir/out") > "$dir/pack.log" 2>&1 || { cat "$dir/pack.log"; exit 2; }
-    deb=$(find "$dir/out" -maxdepth 1 -name '*.deb')
+    local what=$1 expected deb
+    expected=$(date -u -d "@$2" '+%Y-%m-%d %H:%M:%S')
+    shift 2
+    local -a environment=() options=()
+    for setting in "$@"; do
+        case $setting in
+            CPACK_*) options+=(-D "$setting") ;;
+            *) environment+=("$setting") ;;
+        esac
+    done
+    rm -rf "$work/out"
+    (cd "$work/build" && env "${environment[@]}" cpack "${options[@]}" -B "$work/out") > "$work/pack.log" 2>&1 ||
+        { cat "$work/pack.log"; exit 2; }
+    deb=$(find "$work/out" -maxdepth 1 -name '*.deb')
     check "times of the package $what" "$expected" "$(
-        { dpkg-deb --fsys-tarfile "$deb"; } | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u | paste -sd' ')"
+        dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u | paste -sd' ')"
     check "times of the package's control $what" "$expected" "$(
         dpkg-deb --ctrl-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u | paste -sd' ')"
 }
 
-# From git: a build of the checkout.
-build from-git "$src"
-times "packed in a checkout" from-git "$stamp"
-# From the archive, which git archive gives the commit's time.
+# The archive, as a release makes it, unpacked where git finds no
+# repository: git archive writes its commit's time into cmake/source-date.
 commit=$(bash "$here/snapshot.sh" "$src" "$work") || exit 2
-stamp=$(git -C "$src" log -1 --format=%ct "$commit") || exit 2
+archived=$(git -C "$src" log -1 --format=%ct "$commit") || exit 2
 bash "$here/../../release/release.sh" archive "$src" "$work/source.tar.gz" source "$commit" || exit 2
 tar -xzf "$work/source.tar.gz" -C "$work" || exit 2
 git -C "$work/source" rev-parse 2> /dev/null && { echo "source_date.sh: $work is inside a git checkout"; exit 2; }
-check "cmake/source-date of the archive" "$stamp" "$(cat "$work/source/cmake/source-date")"
-build from-archive "$work/source"
-times "packed from the archive, without git" from-archive "$stamp"
+check "cmake/source-date of the archive" "$archived" "$(cat "$work/source/cmake/source-date")"
+build
+times "packed from the archive, without git" "$archived"
+# From git: the same build, told that its sources are the checkout, whose
+# cmake/source-date holds no time.
+times "packed from a checkout" "$(git -C "$src" log -1 --format=%ct)" "CPACK_GRUNDER_SOURCE_DIR=$src"
 # From the environment, which comes first.
-times "packed with SOURCE_DATE_EPOCH=1000000000" from-archive 1000000000 SOURCE_DATE_EPOCH=1000000000
+times "packed with SOURCE_DATE_EPOCH=1000000000" 1000000000 SOURCE_DATE_EPOCH=1000000000
 exit "$failed"
