@@ -16,7 +16,9 @@ change=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 rm -rf "$work" && mkdir -p "$work/stubs" || exit 2
-cp -r "$here/fixtures/project" "$work/project" && cp -r "$top/.ci" "$top/.shellcheckrc" "$work/project/" || exit 2
+# Writable, whatever the modes of the sources (a distcheck's are read-only).
+cp -r "$here/fixtures/project" "$work/project" && chmod -R u+w "$work/project" &&
+    cp -r "$top/.ci" "$top/.shellcheckrc" "$work/project/" && chmod -R u+w "$work/project" || exit 2
 cd "$work/project" || exit 2
 unset FAIL_DEFAULT
 case $change in
