@@ -73,8 +73,11 @@ metadata)
         { echo "the copyright does not give the MIT licence"; failed=1; }
     ;;
 lintian)
+    # lintian leaves folders in TMPDIR: it has one of its own, removed here.
+    work=$(mktemp -d) || exit 2
+    trap 'rm -rf "$work"' EXIT
     # As root, lintian warns of it; that is no finding.
-    found=$(lintian -I --pedantic "$2" 2>&1 | grep -vx 'running with root privileges is not recommended!')
+    found=$(TMPDIR=$work lintian -I --pedantic "$2" 2>&1 | grep -vx 'running with root privileges is not recommended!')
     [ -z "$found" ] || { printf '%s\n' "$found"; echo "lintian -I --pedantic finds the above in $2"; failed=1; }
     ;;
 same-tree)
