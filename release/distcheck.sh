@@ -37,19 +37,26 @@ src=$work/$name
 top=$(git -C "$work" rev-parse --show-toplevel 2> /dev/null) &&
     die "$work is inside the git checkout $top: unpack the archive outside any checkout (set TMPDIR)"
 
-# The end, pass, fail or interrupt: every Wine server of the build's
-# prefixes is ended, so no Wine process outlives the distcheck, and the tree
-# is writable again, so that the folder can be removed.
-wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+# The end, pass, fail or interrupt: every process of the build's Wine
+# prefixes is ended, those whose environment has a WINEPREFIX inside the
+# work folder, whatever TMPDIR their server was started with, so that no
+# Wine process outlives the distcheck or writes into a tree being removed;
+# and the tree is writable again, so that the folder can be removed.
+wine_processes() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        tr '\0' '\n' < "$environ" 2> /dev/null | grep -q "^WINEPREFIX=$work/" && { environ=${environ#/proc/}; echo "${environ%/environ}"; }
+    done
+}
 finish() {
-    if [ -x "$wineserver" ] && [ -d "$work/build" ]; then
-        # -k ends a server and its clients, -w waits until it has gone, so
-        # that nothing writes into the prefix once the distcheck is over.
-        while IFS= read -r prefix; do
-            WINEPREFIX=$prefix "$wineserver" -k 2> /dev/null
-            WINEPREFIX=$prefix "$wineserver" -w 2> /dev/null
-        done < <(find "$work/build" -type d -name wineprefix -prune 2> /dev/null)
-    fi
+    local pids tries=0
+    pids=$(wine_processes)
+    while [ -n "$pids" ] && [ $tries -lt 100 ]; do
+        # shellcheck disable=SC2086  # a list of numbers
+        kill -KILL $pids 2> /dev/null
+        sleep 0.1
+        pids=$(wine_processes) tries=$((tries + 1))
+    done
     [ -d "$src" ] && chmod -R u+w "$src"
 }
 trap finish EXIT

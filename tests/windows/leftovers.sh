@@ -3,12 +3,12 @@
 # WINEPREFIX of its environment. Those that are left are named, then ended,
 # so that a failure leaves nothing running either.
 #
-#   leftovers.sh WINESERVER PREFIX
+#   leftovers.sh PREFIX
 set -u
 # shellcheck source=../checks/lib.sh
 . "$(dirname "$0")/../checks/lib.sh"
-[ $# = 2 ] || usage
-wineserver=$1 prefix=$2
+[ $# = 1 ] || usage
+prefix=$1
 left=()
 for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}
@@ -20,6 +20,5 @@ done
 for pid in "${left[@]}"; do
     echo "left running with WINEPREFIX=$prefix: $pid $(tr '\0' ' ' < "/proc/$pid/cmdline" 2> /dev/null)"
 done
-WINEPREFIX=$prefix "$wineserver" -k 2> /dev/null
 kill -KILL "${left[@]}" 2> /dev/null
 exit 1
