@@ -57,9 +57,10 @@ string(STRIP "${GRUNDER_MAN_ENTRIES}" GRUNDER_MAN_ENTRIES)
 file(WRITE "${CMAKE_BINARY_DIR}/packaging/descriptions.txt" "${descriptions}")
 
 # What Debian asks of a package's documentation: the copyright (in Debian's
-# machine-readable form, with the licence) and the changelog in the doc folder, with a README there for the installed system,
-# and the manual page grunder(7). Compressed without a name or time stamp,
-# so that two builds give the same bytes.
+# machine-readable form, with the licence) and the changelog in the doc
+# folder, with a README there for the installed system, and the manual page
+# grunder(7). Compressed without a name or time stamp, so that two builds
+# give the same bytes.
 set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/grunder.7.in" "${CMAKE_BINARY_DIR}/packaging/grunder.7" @ONLY)
 set(compressed "")

@@ -47,6 +47,15 @@ function(row_place name variable)
     set(${variable} "${file}:${line}: ${name}" PARENT_SCOPE)
 endfunction()
 
+# program_folder(PROGRAM VARIABLE): the folder of PROGRAM's source
+# (calculator, tally, exercises), after which the folder of its rows in
+# tests/ is named.
+function(program_folder program variable)
+    get_target_property(source ${program} SOURCES)
+    string(REGEX REPLACE "/.*" "" folder "${source}")
+    set(${variable} "${folder}" PARENT_SCOPE)
+endfunction()
+
 # program_command(NAME PROGRAM VARIABLE): the command that starts PROGRAM, a
 # program target of this build (a cross build's through its emulator). The
 # rows of a program stand in the folder named after its source folder, so
@@ -55,8 +64,7 @@ function(program_command name program variable)
     if(NOT TARGET ${program})
         message(FATAL_ERROR "${name}: ${program} is no program of this build")
     endif()
-    get_target_property(source ${program} SOURCES)
-    string(REGEX REPLACE "/.*" "" folder "${source}")
+    program_folder(${program} folder)
     get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     if(NOT area STREQUAL folder)
         row_place(${name} place)

@@ -23,7 +23,6 @@ fi
 archive=$1 work=$2
 shift 2
 name=$(basename "$archive" .tar.gz)
-src=$work/$name
 die() { echo "distcheck: $*"; exit 1; }
 # Nothing of git's may lead a build of the tree back to a checkout.
 unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE GIT_OBJECT_DIRECTORY GIT_ALTERNATE_OBJECT_DIRECTORIES GIT_CEILING_DIRECTORIES
@@ -105,7 +104,7 @@ step configure cmake -S "$src" -B "$work/build" "$@"
 step build cmake --build "$work/build" --parallel 8
 count=$(ctest --test-dir "$work/build" -N | sed -n 's/^Total Tests: //p')
 [ "${count:-0}" -gt 0 ] || die "the build of the tree from $(basename "$archive") registers no tests"
-ctest --test-dir "$work/build" --output-on-failure --no-tests=error -j 8 > "$work/tests.log" 2>&1
+ctest --test-dir "$work/build" --output-on-failure -j 8 > "$work/tests.log" 2>&1
 tests=$?
 [ $tests -gt 128 ] && exit $tests
 written=$(written)

@@ -12,8 +12,9 @@
 # rebuild: FIRST-DIR holds the packages of a first build (.deb, .zip), each
 # of which the second must pack byte for byte. The second build is in
 # WORK-DIR, another folder, later than the first, and is configured, built
-# and packed, as the release packs (release.sh pack), in the time zone
-# Asia/Tokyo, under umask 027, in the locale C.UTF-8 and with three jobs.
+# and packed in the time zone Asia/Tokyo, under umask 027, in the locale
+# C.UTF-8 and with three jobs; it packs as the release packs (release.sh
+# pack, which packs under umask 022 whatever the caller's).
 set -u
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
