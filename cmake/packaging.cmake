@@ -48,7 +48,8 @@ foreach(program IN LISTS GRUNDER_PROGRAMS)
     string(REGEX REPLACE "`([^`]*)`" "\\\\fB\\1\\\\fP" text "${text}")
     string(REGEX REPLACE "[ -~]" "" other "${text}")
     if(other)
-        message(FATAL_ERROR "The description of ${program} holds [${other}], which the manual page "
+        message(FATAL_ERROR "A description holds letters the manual page cannot show:\n"
+            "  The description of ${program} holds [${other}], which the manual page "
             "cannot show as they stand: give each its roff escape in cmake/packaging.cmake")
     endif()
     string(APPEND GRUNDER_MAN_ENTRIES ".TP\n.B ${program}\n\\&${text}\n")

@@ -21,6 +21,7 @@ rc=$?
 [ -z "$out" ] || printf '%s\n' "$out"
 [ $rc = "$want" ] || { echo "fails.sh: the driver ended with status $rc, expected $want"; exit 1; }
 for message in "${messages[@]}"; do
-    grep -qF -- "$message" <<< "$out" || { echo "fails.sh: the driver did not say: $message"; failed=1; }
+    # The whole message, line ends and all, as one piece of the output.
+    [[ $out == *"$message"* ]] || { echo "fails.sh: the driver did not say: $message"; failed=1; }
 done
 exit "$failed"

@@ -44,6 +44,8 @@ repo untracked 'include(${CMAKE_SOURCE_DIR}/extra.cmake)'
 touch untracked/extra.cmake
 repo failing 'add_test(NAME fails_on_purpose COMMAND ${CMAKE_COMMAND} -E false)'
 repo writes 'file(WRITE "${CMAKE_SOURCE_DIR}/stray" "")'
+# An install that writes into the sources.
+repo installs 'install(CODE "file(WRITE \"${CMAKE_SOURCE_DIR}/stray\" \"\")")'
 # A configure that gives a tracked file a new time, and nothing else.
 repo touches 'file(TOUCH "${CMAKE_SOURCE_DIR}/CMakeLists.txt")'
 # A test that interrupts the release it runs in, as Ctrl-C does: SIGINT to

@@ -3,7 +3,8 @@
 # then does what shows its effect on the test table; its output and status
 # are that effect.
 #
-#   change.sh new-folder | unlabelled | empty-folder | edited | misplaced | undeclared
+#   change.sh new-folder | unlabelled | empty-folder | edited | misplaced | undeclared |
+#             undescribed | unshowable
 set -u
 # The configure of a copy, without the slow parts it does not need here.
 configure() {
@@ -51,6 +52,19 @@ misplaced)
     ;;
 undeclared)
     cp exercises/fixed_number.cpp exercises/stray.cpp
+    exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
+    ;;
+undescribed)
+    # fixed_number declared without its description.
+    sed -i '/^console_program(fixed_number /{N;s/ DESCRIPTION\n.*/)/}' CMakeLists.txt
+    grep -qx 'console_program(fixed_number exercises/fixed_number.cpp)' CMakeLists.txt || exit 2
+    exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
+    ;;
+unshowable)
+    # A letter the manual page has no escape for.
+    # shellcheck disable=SC2016  # the backticks are the description's
+    sed -i 's/"Prints `95`\."/"Prints `95` in Øre."/' CMakeLists.txt
+    grep -q 'in Øre' CMakeLists.txt || exit 2
     exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
     ;;
 *)
