@@ -44,7 +44,10 @@ top=$(git -C "$work" rev-parse --show-toplevel 2> /dev/null) &&
 wine_processes() {
     local environ
     for environ in /proc/[0-9]*/environ; do
-        tr '\0' '\n' < "$environ" 2> /dev/null | grep -q "^WINEPREFIX=$work/" && { environ=${environ#/proc/}; echo "${environ%/environ}"; }
+        # A process may end, or not be readable: the shell's own redirection
+        # says so, hence the braces.
+        { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -q "^WINEPREFIX=$work/" &&
+            { environ=${environ#/proc/}; echo "${environ%/environ}"; }
     done
 }
 finish() {

@@ -14,11 +14,13 @@ for environ in /proc/[0-9]*/environ; do
     pid=${environ#/proc/}
     pid=${pid%/environ}
     [ "$pid" = $$ ] && continue
-    tr '\0' '\n' < "$environ" 2> /dev/null | grep -qxF "WINEPREFIX=$prefix" && left+=("$pid")
+    # A process may end, or not be readable: the shell's own redirection
+    # says so, hence the braces.
+    { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -qxF "WINEPREFIX=$prefix" && left+=("$pid")
 done
 [ ${#left[@]} = 0 ] && exit 0
 for pid in "${left[@]}"; do
-    echo "left running with WINEPREFIX=$prefix: $pid $(tr '\0' ' ' < "/proc/$pid/cmdline" 2> /dev/null)"
+    echo "left running with WINEPREFIX=$prefix: $pid $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2> /dev/null)"
 done
 kill -KILL "${left[@]}" 2> /dev/null
 exit 1
