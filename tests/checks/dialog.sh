@@ -16,7 +16,6 @@
 # ("FILE:LINE: NAME") starts the first line of a failure, which also shows
 # what was sent so far.
 set -u
-export LC_ALL=C    # lengths and comparisons in bytes
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 

@@ -2,6 +2,11 @@
 # shellcheck disable=SC2034  # failed is read by the scripts that source this
 # The library of the check scripts, which source it.
 #
+# The tools whose output the scripts read (readelf, objdump, cmp, ls) speak
+# the language of the locale: the scripts and what they start read and
+# compare them in the C locale, whatever the caller's, and count in bytes.
+export LC_ALL=C
+#
 # usage prints the forms of the script that sources this file, as its header
 # gives them (the lines "#   NAME ..."; each up to a run of blanks before a
 # description), and ends it with status 2, that of a misuse.
