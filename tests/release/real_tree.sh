@@ -22,7 +22,7 @@ faults=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2
 clone=$work/clone
-commit=$(bash "$here/snapshot.sh" "$src" "$work") || exit 2
+commit=$(bash "$here/../lib/snapshot.sh" "$src" "$work") || exit 2
 # The commits of the faults, whoever runs this and whatever git knows of them.
 export GIT_AUTHOR_NAME=scratch GIT_AUTHOR_EMAIL=scratch@invalid
 export GIT_COMMITTER_NAME=scratch GIT_COMMITTER_EMAIL=scratch@invalid
@@ -62,6 +62,6 @@ mkdir -p "$clone/build/release"
 printf 'the last good release\n' > "$clone/build/release/grunder_0.9.0_amd64.deb"
 (cd "$clone/build/release" && sha256sum grunder_0.9.0_amd64.deb > SHA256SUMS)
 cd "$clone" || exit 2
-exec bash "$here/../checks/keeps.sh" build/release -- \
+exec bash "$here/../lib/keeps.sh" build/release -- \
     bash "$here/outside.sh" -- bash -c 'cmake --preset default > configure.log 2>&1 || { cat configure.log; exit 2; }
         exec cmake --build build --target release'

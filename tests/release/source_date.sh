@@ -11,8 +11,8 @@
 #
 # WORK-DIR must lie outside any git checkout (outside.sh gives one).
 set -u
-# shellcheck source=../checks/lib.sh
-. "$(dirname "$0")/../checks/lib.sh"
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
 [ $# = 2 ] || usage
 src=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,7 +50,7 @@ times() {
 
 # The archive, as a release makes it, unpacked where git finds no
 # repository: git archive writes its commit's time into cmake/source-date.
-commit=$(bash "$here/snapshot.sh" "$src" "$work") || exit 2
+commit=$(bash "$here/../lib/snapshot.sh" "$src" "$work") || exit 2
 archived=$(git -C "$src" log -1 --format=%ct "$commit") || exit 2
 bash "$here/../../release/release.sh" archive "$src" "$work/source.tar.gz" source "$commit" || exit 2
 tar -xzf "$work/source.tar.gz" -C "$work" || exit 2

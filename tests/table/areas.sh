@@ -13,6 +13,7 @@ ctest=$1 build=$2 tests=$3
 failed=0
 for folder in "$tests"/*/; do
     area=$(basename "$folder")
+    [ "$area" = lib ] && continue
     count=$("$ctest" --test-dir "$build" -N -L "^$area\$" | grep -cE '^ *Test +#[0-9]+: ' )
     # The build step comes with every selection.
     [ "$count" -gt 1 ] ||

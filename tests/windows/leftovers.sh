@@ -5,8 +5,8 @@
 #
 #   leftovers.sh PREFIX
 set -u
-# shellcheck source=../checks/lib.sh
-. "$(dirname "$0")/../checks/lib.sh"
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
 [ $# = 1 ] || usage
 prefix=$1
 left=()

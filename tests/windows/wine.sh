@@ -8,8 +8,8 @@
 #
 #   wine.sh WINE64 WINESERVER PREFIX -- COMMAND...
 set -u
-# shellcheck source=../checks/lib.sh
-. "$(dirname "$0")/../checks/lib.sh"
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
 { [ $# -ge 5 ] && [ "$4" = -- ]; } || usage
 wine64=$1 wineserver=$2
 export WINEPREFIX=$3 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
