@@ -19,8 +19,40 @@ set(TRANSCRIPT "${TEST_LIB}/transcript.sh")
 set(DIALOG "${TEST_LIB}/dialog.sh")
 set(SYSCALLS "${TEST_LIB}/syscalls.sh")
 set(FAILS "${TEST_LIB}/fails.sh")
-set(KEEPS "${TEST_LIB}/keeps.sh")
 set(PACKAGE "${TEST_LIB}/package.sh")
+# Exit statuses, by name. A row of a program gives that program's own
+# status as a number, which its documentation explains; every other status a
+# test expects is one of these:
+#   passed        0
+#   failed        1  a check found a fault; cmake stopped a configure
+#   misuse        2  a script was called wrongly (it prints its usage)
+#   build_failed  2  cmake --build, when a step of the build failed
+#   unclean       3  judge.sh: the command left a fault behind it
+#   tests_failed  8  ctest, when a test failed
+#   hung_up     129  ended by SIGHUP, as when its terminal closes
+#   interrupted 130  ended by SIGINT, as by Ctrl-C
+#   terminated  143  ended by SIGTERM
+set(STATUS_passed 0)
+set(STATUS_failed 1)
+set(STATUS_misuse 2)
+set(STATUS_build_failed 2)
+set(STATUS_unclean 3)
+set(STATUS_tests_failed 8)
+set(STATUS_hung_up 129)
+set(STATUS_interrupted 130)
+set(STATUS_terminated 143)
+# status_number(NAME STATUS VARIABLE): the number of STATUS, a name above or,
+# for a row of a program, a number; the test NAME is named if it is neither.
+function(status_number name status variable)
+    if(DEFINED STATUS_${status})
+        set(${variable} ${STATUS_${status}} PARENT_SCOPE)
+    elseif(status MATCHES "^[0-9]+$")
+        set(${variable} ${status} PARENT_SCOPE)
+    else()
+        message(FATAL_ERROR "${name}: no exit status is named ${status} (see cmake/testing.cmake)")
+    endif()
+endfunction()
+
 # Where the rows marked SAMPLE leave their program's sample run, one file a
 # program, for the package tests to run again on the installed program.
 set(GRUNDER_SAMPLES "${CMAKE_BINARY_DIR}/tests/samples")
@@ -76,8 +108,8 @@ function(program_command name program variable)
 endfunction()
 
 # transcript(NAME PROGRAM target | COMMAND cmd...  [IN bytes] [OUT bytes]
-#            [STATUS n] [STDIN data|closed|all] [SAMPLE] [PROPERTIES prop value...])
-# STATUS defaults to 0. STDIN all runs the program with standard input empty,
+#            [STATUS status] [STDIN data|closed|all] [SAMPLE] [PROPERTIES prop value...])
+# STATUS defaults to passed (0). STDIN all runs the program with standard input empty,
 # closed and holding data, and with extra arguments, for the same result.
 # SAMPLE makes the row its program's sample run, which the package tests run
 # again on the program as the Debian package installs it.
@@ -87,8 +119,9 @@ function(transcript name)
         program_command(${name} ${T_PROGRAM} T_COMMAND)
     endif()
     if(NOT DEFINED T_STATUS)
-        set(T_STATUS 0)
+        set(T_STATUS passed)
     endif()
+    status_number(${name} ${T_STATUS} T_STATUS)
     if(NOT DEFINED T_STDIN)
         set(T_STDIN data)
     endif()
@@ -105,7 +138,7 @@ function(transcript name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${T_PROPERTIES})
 endfunction()
 
-# dialog(NAME PROGRAM target [PTY] [STATUS n] [WAIT s] STEPS (--expect=BYTES | --send=BYTES)...):
+# dialog(NAME PROGRAM target [PTY] [STATUS status] [WAIT s] STEPS (--expect=BYTES | --send=BYTES)...):
 # talks to the program as a person does, each answer sent once the output
 # before it has arrived (see dialog.sh); PTY runs it on a pseudo-terminal.
 function(dialog name)
@@ -117,6 +150,7 @@ function(dialog name)
         list(APPEND options --pty)
     endif()
     if(DEFINED D_STATUS)
+        status_number(${name} ${D_STATUS} D_STATUS)
         list(APPEND options --status=${D_STATUS})
     endif()
     if(DEFINED D_WAIT)
@@ -126,43 +160,82 @@ function(dialog name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 60)
 endfunction()
 
-# bad_run(NAME STATUS MESSAGES COMMAND...): the test NAME runs a check on
-# known-bad input and passes when the check ends with STATUS (1 for a
-# failed check, 2 for a misuse) and prints MESSAGES, a list of lines each of
-# which must stand in what it prints. A bad run's shell commands use &&
-# rather than ';', which would split a CMake list.
-function(bad_run name status messages)
-    add_test(NAME ${name} COMMAND ${BASH} ${FAILS} --status=${status} ${messages} -- ${ARGN})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 60)
-endfunction()
-
-# skipped_tests(REASON NAME...): tests that this build leaves out on purpose
-# (an option turned them off), reported as skipped with the reason. The
-# configure warns once for each reason, however many folders it skips.
-function(skipped_tests reason)
-    get_property(warned GLOBAL PROPERTY GRUNDER_SKIP_REASONS)
-    if(NOT reason IN_LIST warned)
-        message(STATUS "Tests skipped: ${reason}")
-        set_property(GLOBAL APPEND PROPERTY GRUNDER_SKIP_REASONS "${reason}")
+# bad_run(NAME STATUS status MESSAGES message... COMMAND cmd... [PROPERTIES prop value...]):
+# the test NAME runs a command on known-bad input and passes when it ends
+# with that status and prints each message, as it stands, line ends and
+# all. Like a row's, its failure starts FILE:LINE: NAME:.
+function(bad_run name)
+    cmake_parse_arguments(PARSE_ARGV 1 B "" "STATUS" "MESSAGES;COMMAND;PROPERTIES")
+    if(NOT DEFINED B_STATUS OR NOT B_MESSAGES OR NOT B_COMMAND OR B_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "${name}: a bad run is bad_run(NAME STATUS status MESSAGES message... COMMAND cmd...)")
     endif()
-    foreach(test IN LISTS ARGN)
-        add_test(NAME ${test} COMMAND ${BASH} -c "echo 'skipped: ${reason}'; exit 77")
-        set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
-    endforeach()
+    status_number(${name} ${B_STATUS} status)
+    row_place(${name} place)
+    add_test(NAME ${name} COMMAND ${BASH} ${FAILS} "--row=${place}" --status=${status} ${B_MESSAGES} -- ${B_COMMAND})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${B_PROPERTIES})
 endfunction()
 
-# missing_tool(REASON NAME...): tests that cannot run on this machine, for
-# the tool that REASON names. Under CI a missing tool is an error, which
-# stops the configure; elsewhere the tests are reported as skipped, and the
-# configure warns of the reason once.
+# missing_tool(REASON [TEST...]): the tests named, or with none every test
+# this folder defines after this call, need a tool that REASON names and
+# this machine lacks; they are defined all the same. Under CI a missing
+# tool is an error, which stops the configure. Elsewhere those tests are
+# disabled, CTest's own skip: ctest shows each as "Not Run (Disabled)" and,
+# as it reads the tests, says how many it will not run and why; the
+# configure warns of each reason once.
 function(missing_tool reason)
     if("$ENV{CI}" STREQUAL "true")
         message(FATAL_ERROR "${reason}")
     endif()
-    get_property(warned GLOBAL PROPERTY GRUNDER_SKIP_REASONS)
+    get_property(warned GLOBAL PROPERTY GRUNDER_MISSING_TOOLS)
     if(NOT reason IN_LIST warned)
-        message(WARNING "Tests skipped: ${reason}")
-        set_property(GLOBAL APPEND PROPERTY GRUNDER_SKIP_REASONS "${reason}")
+        message(WARNING "Tests disabled: ${reason}")
+        set_property(GLOBAL APPEND PROPERTY GRUNDER_MISSING_TOOLS "${reason}")
     endif()
-    skipped_tests("${reason}" ${ARGN})
+    # Once the folder has defined its tests: those it has defined by now are
+    # noted, for a call without names. (EVAL, so that the arguments are
+    # those of now, not of the end.)
+    get_property(calls DIRECTORY PROPERTY GRUNDER_MISSING_CALLS)
+    math(EXPR call "${calls} + 1")
+    set_property(DIRECTORY PROPERTY GRUNDER_MISSING_CALLS ${call})
+    get_property(defined DIRECTORY PROPERTY TESTS)
+    set_property(DIRECTORY PROPERTY GRUNDER_DEFINED_BEFORE_${call} "${defined}")
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL disable_tests [==[${reason}]==] ${call} ${ARGN})")
+endfunction()
+# disable_tests(REASON CALL [TEST...]): missing_tool()'s work at the end of
+# the folder: the tests named, or those defined after that call, are
+# disabled, and a file that CTest reads with the folder's tests says how
+# many and why.
+function(disable_tests reason call)
+    set(tests ${ARGN})
+    if(NOT tests)
+        get_property(tests DIRECTORY PROPERTY TESTS)
+        get_property(before DIRECTORY PROPERTY GRUNDER_DEFINED_BEFORE_${call})
+        if(before)
+            list(REMOVE_ITEM tests ${before})
+        endif()
+    endif()
+    if(NOT tests)
+        return()
+    endif()
+    set_tests_properties(${tests} PROPERTIES DISABLED ON)
+    list(LENGTH tests count)
+    set(said "${CMAKE_CURRENT_BINARY_DIR}/disabled.cmake")
+    get_property(started DIRECTORY PROPERTY GRUNDER_DISABLED_SAID)
+    if(NOT started)
+        file(WRITE "${said}" "")
+        set_property(DIRECTORY PROPERTY GRUNDER_DISABLED_SAID ON)
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${said}")
+    endif()
+    file(APPEND "${said}" "message(\"ctest: ${count} disabled (Not Run), as \" [==[${reason}]==])\n")
+endfunction()
+
+# left_out(REASON): the folder leaves its tests, or some of them, out of
+# this build on purpose (an option turned off what they test), and does not
+# define them; the configure says so, once for each reason.
+function(left_out reason)
+    get_property(said GLOBAL PROPERTY GRUNDER_LEFT_OUT)
+    if(NOT reason IN_LIST said)
+        message(STATUS "Tests left out: ${reason}")
+        set_property(GLOBAL APPEND PROPERTY GRUNDER_LEFT_OUT "${reason}")
+    endif()
 endfunction()

@@ -1,14 +1,23 @@
 #!/bin/bash
-# Runs a test driver on a known-bad program: the driver must fail, with the
-# status 1 of a failed check (or N, as for a misuse, which drivers end with
-# status 2), and say why: each MESSAGE must stand somewhere in what it prints.
+# Runs a command on known-bad input: it must end with the status expected
+# (1, a failed check, unless --status says another) and say why: each
+# MESSAGE must stand whole, line ends and all, in what it prints. A failure
+# says what is wrong first, each line after the row's place, then shows
+# what the command printed; a pass shows that alone.
 #
-#   fails.sh [--status=N] MESSAGE... -- DRIVER-COMMAND...
+#   fails.sh [--row=PLACE] [--status=N] MESSAGE... -- COMMAND...
 set -u
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-want=1
-case ${1:-} in --status=*) want=${1#--status=}; shift ;; esac
+row='fails.sh: ' want=1
+while [ $# -gt 0 ]; do
+    case $1 in
+        --row=*) row="${1#--row=}: " ;;
+        --status=*) want=${1#--status=} ;;
+        *) break ;;
+    esac
+    shift
+done
 messages=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
     messages+=("$1")
@@ -18,10 +27,14 @@ done
 shift
 out=$("$@" 2>&1)
 rc=$?
-[ -z "$out" ] || printf '%s\n' "$out"
-[ $rc = "$want" ] || { echo "fails.sh: the driver ended with status $rc, expected $want"; exit 1; }
+wrong=()
+[ $rc = "$want" ] || wrong+=("the command ended with status $rc, expected $want")
 for message in "${messages[@]}"; do
-    # The whole message, line ends and all, as one piece of the output.
-    [[ $out == *"$message"* ]] || { echo "fails.sh: the driver did not say: $message"; failed=1; }
+    [[ $out == *"$message"* ]] || wrong+=("the command did not say: $message")
 done
-exit "$failed"
+if [ ${#wrong[@]} -gt 0 ]; then
+    for line in "${wrong[@]}"; do printf '%s%s\n' "$row" "$line"; done
+    echo "--- what it printed:"
+fi
+[ -z "$out" ] || printf '%s\n' "$out"
+[ ${#wrong[@]} = 0 ]

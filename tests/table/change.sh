@@ -3,7 +3,7 @@
 # then does what shows its effect on the test table; its output and status
 # are that effect.
 #
-#   change.sh new-folder | unlabelled | empty-folder | edited | misplaced | undeclared |
+#   change.sh new-folder | unlabelled | edited | misplaced | undeclared |
 #             undescribed | unshowable
 set -u
 # The configure of a copy, without the slow parts it does not need here.
@@ -30,13 +30,6 @@ unlabelled)
     quietly configure
     exec bash tests/table/labelled.sh ctest build
     ;;
-empty-folder)
-    # A folder that defines nothing, as one that returns without its skips.
-    mkdir tests/empty
-    echo '# Nothing here.' > tests/empty/CMakeLists.txt
-    quietly configure
-    exec bash tests/table/areas.sh ctest build tests
-    ;;
 edited)
     # fixed_number, built, then changed to print 96: its row must see 96.
     quietly configure
@@ -45,9 +38,9 @@ edited)
     exec ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure
     ;;
 misplaced)
-    # A row of fixed_number in the calculator's folder, as its last line.
-    echo 'transcript(fixed_number.elsewhere PROGRAM fixed_number OUT 95)' >> tests/calculator/CMakeLists.txt
-    echo "the row stands on line $(wc -l < tests/calculator/CMakeLists.txt)"
+    # A row of fixed_number in a new folder, on its first line.
+    mkdir tests/elsewhere
+    echo 'transcript(fixed_number.elsewhere PROGRAM fixed_number OUT 95)' > tests/elsewhere/CMakeLists.txt
     exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
     ;;
 undeclared)
