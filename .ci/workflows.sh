@@ -6,7 +6,9 @@
 # failed. Presets without a default and a release workflow, each of that
 # whole name, are refused. Where the project has release/check_folder.sh,
 # the release workflow passes only if its folder, build/release/, then
-# holds exactly the artefacts the build names, as that script checks.
+# holds what release/contents states a release holds, for the version of
+# the newest changelog entry as dpkg-parsechangelog reads it: nothing the
+# build says counts here.
 #
 #   workflows.sh PROJECT-DIR
 set -u
@@ -38,9 +40,7 @@ order+=(release)
 # folder is a whole release.
 released() {
     [ "$1" = release ] && [ -f "$dir/release/check_folder.sh" ] || return 0
-    local packages
-    mapfile -t packages < "$dir/build/release-packages.txt" || return 1
-    bash "$dir/release/check_folder.sh" "$dir/build/release" "${packages[@]}"
+    bash "$dir/release/check_folder.sh" "$dir/build/release" "$dir"
 }
 results=()
 for name in "${order[@]}"; do

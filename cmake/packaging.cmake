@@ -2,9 +2,9 @@
 # module, laid out as cmake --install lays them, and for the cross build a zip
 # of round_tally.exe with a short README. Both take the project's version.
 set(GRUNDER_MAINTAINER "grunder developers <grunder-dev@lists.grunder.invalid>")
-# The names of the release's artefacts: the two packages and the source
-# archive. The list is written into the build tree too, for the check of a
-# release folder outside the build.
+# The names of the packages and the source archive. What a release holds is
+# stated apart from the build, in release/contents, and checked against
+# what the build makes.
 set(GRUNDER_DEB_FILE "${PROJECT_NAME}_${PROJECT_VERSION}_amd64.deb")
 set(GRUNDER_ZIP_NAME "${PROJECT_NAME}-${PROJECT_VERSION}-win64")
 set(GRUNDER_ZIP_FILE "${GRUNDER_ZIP_NAME}.zip")
@@ -79,8 +79,6 @@ install(FILES "${CMAKE_BINARY_DIR}/packaging/grunder.7.gz" DESTINATION "${CMAKE_
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME "${GRUNDER_DEB_FILE}")
-file(WRITE "${CMAKE_BINARY_DIR}/release-packages.txt"
-    "${GRUNDER_DEB_FILE}\n${GRUNDER_ZIP_FILE}\n${GRUNDER_SOURCE_FILE}\n")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GRUNDER_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -36,29 +36,15 @@ src=$work/$name
 top=$(git -C "$work" rev-parse --show-toplevel 2> /dev/null) &&
     die "$work is inside the git checkout $top: unpack the archive outside any checkout (set TMPDIR)"
 
-# The end, pass, fail or interrupt: every process of the build's Wine
-# prefixes is ended, those whose environment has a WINEPREFIX inside the
-# work folder, whatever TMPDIR their server was started with, so that no
-# Wine process outlives the distcheck or writes into a tree being removed;
-# and the tree is writable again, so that the folder can be removed.
-wine_processes() {
-    local environ
-    for environ in /proc/[0-9]*/environ; do
-        # A process may end, or not be readable: the shell's own redirection
-        # says so, hence the braces.
-        { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -q "^WINEPREFIX=$work/" &&
-            { environ=${environ#/proc/}; echo "${environ%/environ}"; }
-    done
-}
+# Every process the distcheck starts carries its work folder in its
+# environment: at its end, pass, fail or interrupt, each one left (a Wine
+# server, a test's own child) is ended, so that none outlives the distcheck
+# or writes into a tree being removed; and the tree is writable again, so
+# that the folder can be removed.
+export GRUNDER_DISTCHECK=$work
+here=$(cd "$(dirname "$0")" && pwd)
 finish() {
-    local pids tries=0
-    pids=$(wine_processes)
-    while [ -n "$pids" ] && [ $tries -lt 100 ]; do
-        # shellcheck disable=SC2086  # a list of numbers
-        kill -KILL $pids 2> /dev/null
-        sleep 0.1
-        pids=$(wine_processes) tries=$((tries + 1))
-    done
+    bash "$here/leftovers.sh" --quiet "GRUNDER_DISTCHECK=$work"
     [ -d "$src" ] && chmod -R u+w "$src"
 }
 trap finish EXIT
@@ -86,11 +72,14 @@ written() {
 export CI=true
 # step NAME COMMAND...: runs a step with its output in a log, shown on failure.
 # A configure fails most often for a file the archive lacks.
+# Each runs in the background, so that a signal to the distcheck is handled
+# at once, not once the step has ended.
 step() {
     local what=$1 hint=''
     shift
     [ "$what" = configure ] && hint=' (is a file it needs missing from the archive, or does it write into its sources?)'
-    if ! "$@" > "$work/$what.log" 2>&1; then
+    "$@" > "$work/$what.log" 2>&1 &
+    if ! wait $!; then
         tail -n 60 "$work/$what.log"
         die "the $what of the tree from $(basename "$archive") failed$hint (all of it: $work/$what.log)"
     fi
@@ -104,10 +93,13 @@ failures() {
          tail || (shown && ++lines <= 12)' "$1"
 }
 step configure cmake -S "$src" -B "$work/build" "$@"
-step build cmake --build "$work/build" --parallel 8
+# As many jobs as CMake is told to run, or as the machine has processors.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+step build cmake --build "$work/build" --parallel "$jobs"
 count=$(ctest --test-dir "$work/build" -N | sed -n 's/^Total Tests: //p')
 [ "${count:-0}" -gt 0 ] || die "the build of the tree from $(basename "$archive") registers no tests"
-ctest --test-dir "$work/build" --output-on-failure -j 8 > "$work/tests.log" 2>&1
+ctest --test-dir "$work/build" --output-on-failure -j "$jobs" > "$work/tests.log" 2>&1 &
+wait $!
 tests=$?
 [ $tests -gt 128 ] && exit $tests
 written=$(written)

@@ -1,26 +1,48 @@
 #!/bin/bash
-# Checks that no process of a Wine prefix is left: none has PREFIX as the
-# WINEPREFIX of its environment. Those that are left are named, then ended,
-# so that a failure leaves nothing running either.
+# Names and ends every process left with NAME=VALUE in its environment: a
+# command marks the processes it starts so (a release, a distcheck, a test
+# run; Wine's with their WINEPREFIX), and they inherit the mark whatever
+# session or process group they move to. Each is named on a line, then
+# ended: TERM, and KILL for any still there a second later, until none is
+# left. Ends with status 1 if there was one, so that a check of leftovers
+# fails on it; with --quiet it names none and ends with status 0.
 #
-#   leftovers.sh PREFIX
+#   leftovers.sh [--quiet] NAME=VALUE
 set -u
-# shellcheck source=../lib/lib.sh
-. "$(dirname "$0")/../lib/lib.sh"
-[ $# = 1 ] || usage
-prefix=$1
-left=()
-for environ in /proc/[0-9]*/environ; do
-    pid=${environ#/proc/}
-    pid=${pid%/environ}
-    [ "$pid" = $$ ] && continue
-    # A process may end, or not be readable: the shell's own redirection
-    # says so, hence the braces.
-    { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -qxF "WINEPREFIX=$prefix" && left+=("$pid")
+quiet=0
+[ "${1:-}" = --quiet ] && { quiet=1; shift; }
+if [ $# != 1 ] || [[ $1 != [A-Za-z_]*=* ]]; then
+    echo "usage: leftovers.sh [--quiet] NAME=VALUE" >&2
+    exit 2
+fi
+mark=$1 name=${1%%=*}
+# This script and what it starts must not carry the mark themselves.
+if [ -n "${!name+set}" ]; then
+    exec env -u "$name" bash "$0" "$@"
+fi
+# The processes with the mark. One may end, or not be readable: the shell's
+# own redirection says so, hence the braces.
+marked() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/} pid=${pid%/environ}
+        { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -qxF -- "$mark" && echo "$pid"
+    done
+}
+mapfile -t pids < <(marked)
+[ ${#pids[@]} = 0 ] && exit 0
+if [ $quiet = 0 ]; then
+    for pid in "${pids[@]}"; do
+        echo "left running with $mark: $pid $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2> /dev/null)"
+    done
+fi
+signal=TERM tries=0
+while [ ${#pids[@]} -gt 0 ] && [ $tries -lt 200 ]; do
+    kill -"$signal" "${pids[@]}" 2> /dev/null
+    sleep 0.1
+    tries=$((tries + 1))
+    [ $tries -ge 10 ] && signal=KILL
+    mapfile -t pids < <(marked)
 done
-[ ${#left[@]} = 0 ] && exit 0
-for pid in "${left[@]}"; do
-    echo "left running with WINEPREFIX=$prefix: $pid $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2> /dev/null)"
-done
-kill -KILL "${left[@]}" 2> /dev/null
+[ $quiet = 1 ] && exit 0
 exit 1

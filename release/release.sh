@@ -7,13 +7,16 @@
 #   release.sh make SOURCE-DIR WORK-DIR RELEASE-DIR NAME [-- CONFIGURE-ARG...]
 #   release.sh archive SOURCE-DIR ARCHIVE NAME [COMMIT]
 #   release.sh pack BUILD-DIR OUT-DIR
-#   release.sh publish STAGE-DIR RELEASE-DIR ARTEFACT...
+#   release.sh publish STAGE-DIR RELEASE-DIR SOURCE-DIR VERSION
 #
-# make: the source archive NAME.tar.gz (see archive) is checked by the
-# distcheck, which builds it, tests it and installs it from a read-only tree
-# outside any git checkout (in TMPDIR), configured with CONFIGURE-ARG; the
-# Debian package and the Windows zip are packed from that build, so that
-# nothing comes from an older one. WORK-DIR holds the staging folder, on the
+# make: NAME is PROJECT-VERSION. What a release of that version holds is
+# what release/contents of SOURCE-DIR states (see check_folder.sh). The
+# source archive NAME.tar.gz (see archive) is checked by the distcheck,
+# which builds it, tests it and installs it from a read-only tree outside
+# any git checkout (in TMPDIR), configured with CONFIGURE-ARG; the other
+# artefacts are packed from that build, so that nothing comes from an older
+# one. Every artefact is made under umask 022, so that each is 0644
+# whatever the caller's umask. WORK-DIR holds the staging folder, on the
 # file system of RELEASE-DIR. A good release removes the distcheck's tree;
 # a failed one keeps it, and says where.
 # archive: ARCHIVE is what git archive makes of the last commit (or of
@@ -24,7 +27,8 @@
 # files it writes for them. (cpack itself packs in UTC: see
 # cmake/cpack_project.cmake.)
 # publish: writes SHA256SUMS for the artefacts in STAGE-DIR, checks the
-# folder, and puts it in the place of RELEASE-DIR, whatever that held.
+# folder against release/contents of SOURCE-DIR for VERSION, and puts it in
+# the place of RELEASE-DIR, whatever that held.
 set -u
 set -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,15 +38,20 @@ usage() {
 }
 # Run from a build, by make: the builds here are builds of their own.
 unset MAKEFLAGS MFLAGS MAKELEVEL
+# Every process the release starts carries this mark in its environment,
+# whatever session it moves to, so that none outlives the release's end.
+export GRUNDER_RELEASE="$$.${EPOCHREALTIME/./}.$RANDOM"
 release='' work='' distcheck='' keep=0
 # Every failure before the last rename leaves the release folder as it was.
 die() {
     echo "release: $*${release:+; $release is as it was}" >&2
     exit 1
 }
-# The end of the release, whatever its end: the work folder goes, and the
-# distcheck's tree too unless the release failed, when it holds the logs.
+# The end of the release, whatever its end: no process of it is left, the
+# work folder goes, and the distcheck's tree too unless the release failed,
+# when it holds the logs.
 finish() {
+    bash "$here/leftovers.sh" --quiet "GRUNDER_RELEASE=$GRUNDER_RELEASE"
     [ -n "$work" ] && rm -rf "$work"
     if [ -n "$distcheck" ] && [ -d "$distcheck" ]; then
         if [ $keep = 1 ]; then
@@ -54,13 +63,15 @@ finish() {
     fi
 }
 trap 'finish' EXIT
-# Ctrl-C or a TERM: the same end as a failure, said as such, then the signal
+# Ctrl-C, a TERM or a hang-up: every process of the release is ended at
+# once, the last release is where it was, and that is said; then the signal
 # again, so that whatever started the release sees how it ended.
 interrupted() {
     trap - "$1"
     keep=0
+    bash "$here/leftovers.sh" --quiet "GRUNDER_RELEASE=$GRUNDER_RELEASE"
     restore
-    echo "release: interrupted; $release is as it was" >&2
+    echo "release: interrupted (SIG$1); ${release:-the release folder} is as it was" >&2
     finish
     trap - EXIT
     kill -"$1" $$
@@ -93,17 +104,18 @@ pack() {
     (umask 022 && cd "$1" && cpack --config "$1/CPackConfig.cmake" -B "$2")
 }
 
-# publish STAGE-DIR RELEASE-DIR ARTEFACT...: two renames, the last release
-# aside and the staging folder into its place; a failure between them puts
-# the last release back.
+# publish STAGE-DIR RELEASE-DIR SOURCE-DIR VERSION: SHA256SUMS and the
+# folder's check, then two renames, the last release aside and the staging
+# folder into its place; a failure between them puts the last release back.
 publish() {
-    local stage=$1
+    local stage=$1 src=$3 version=$4
     release=$2
-    shift 2
     local -a sorted
-    mapfile -t sorted < <(printf '%s\n' "$@" | LC_ALL=C sort)
+    local names
+    names=$(bash "$here/check_folder.sh" --names "$src" "$version") || die "$names"
+    mapfile -t sorted < <(grep -vx SHA256SUMS <<< "$names" | LC_ALL=C sort)
     (cd "$stage" && sha256sum "${sorted[@]}" > SHA256SUMS) || die "cannot write $stage/SHA256SUMS"
-    bash "$here/check_folder.sh" "$stage" "$@" || die "$stage is not the release it should be (above)"
+    bash "$here/check_folder.sh" "$stage" "$src" "$version" || die "$stage is not the release it should be (above)"
     rm -rf "$release.old"
     if [ -e "$release" ]; then mv "$release" "$release.old" || die "cannot move $release aside"; fi
     mv "$stage" "$release" || { restore; die "cannot move $stage to $release"; }
@@ -122,15 +134,17 @@ pack)
     pack "$2" "$3"
     ;;
 publish)
-    [ $# -ge 4 ] || usage
-    shift
-    publish "$@"
+    [ $# = 5 ] || usage
+    umask 022
+    publish "$2" "$3" "$4" "$5"
     ;;
 make)
     [ $# -ge 5 ] || usage
     src=$2 work_dir=$3 release=$4 name=$5
     shift 5
     [ "${1:-}" = -- ] && shift
+    version=${name#*-}
+    umask 022
     restore
     top=$(git -C "$src" rev-parse --show-toplevel 2> /dev/null)
     { [ -n "$top" ] && [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; } ||
@@ -138,6 +152,8 @@ make)
     changed=$(git -C "$src" status --porcelain --untracked-files=no | cut -c 4- | paste -sd' ')
     [ -z "$changed" ] ||
         die "tracked files differ from the last commit ($changed): a release is made from one commit, so commit or stash them first"
+    names=$(bash "$here/check_folder.sh" --names "$src" "$version") || die "$names"
+    mapfile -t artefacts <<< "$names"
 
     rm -rf "$work_dir" && mkdir -p "$work_dir/stage" "$work_dir/packages" || exit 2
     work=$work_dir
@@ -145,7 +161,10 @@ make)
     archive "$src" "$stage/$name.tar.gz" "$name"
     distcheck=$(mktemp -d "${TMPDIR:-/tmp}/$name-distcheck.XXXXXX") || die "cannot make a folder in ${TMPDIR:-/tmp}"
     keep=1
-    bash "$here/distcheck.sh" "$stage/$name.tar.gz" "$distcheck" "$@"
+    # In the background, so that a signal to the release is handled at once,
+    # not once the distcheck has ended.
+    bash "$here/distcheck.sh" "$stage/$name.tar.gz" "$distcheck" "$@" &
+    wait $!
     case $? in
         0) ;;
         129) interrupted HUP ;;
@@ -154,18 +173,16 @@ make)
         *) die "the distcheck of $name.tar.gz failed (above)" ;;
     esac
     build=$distcheck/build
-    [ -f "$build/release-packages.txt" ] || die "the distcheck's build names no packages ($build/release-packages.txt)"
-    mapfile -t artefacts < "$build/release-packages.txt"
-    # The Windows build packs the zip; a build without it makes no zip, which
-    # the list of artefacts then names.
+    # The Windows build packs the zip; a build without it makes no zip, and
+    # the release stops below.
     { pack "$build" "$work/packages" &&
       { [ ! -f "$build/windows/CPackConfig.cmake" ] || pack "$build/windows" "$work/packages"; }; } \
         > "$distcheck/pack.log" 2>&1 || { cat "$distcheck/pack.log"; die "packing failed (above)"; }
     for artefact in "${artefacts[@]}"; do
-        [ "$artefact" = "$name.tar.gz" ] && continue
-        mv "$work/packages/$artefact" "$stage/" || die "cpack made no $artefact"
+        case $artefact in "$name.tar.gz" | SHA256SUMS) continue ;; esac
+        mv "$work/packages/$artefact" "$stage/" 2> /dev/null || die "cpack made no $artefact, which release/contents names"
     done
-    publish "$stage" "$release" "${artefacts[@]}"
+    publish "$stage" "$release" "$src" "$version"
     keep=0
     ;;
 *)

@@ -5,7 +5,7 @@
 #   package.sh lintian DEB                      lintian -I --pedantic finds nothing at all
 #   package.sh same-tree DIR-A DIR-B            the same files, bit for bit
 #   package.sh files DIR PATH...                DIR holds these files and no other
-#   package.sh zip ZIP EXE                      the zip holds the .exe, a README and the licence for Windows
+#   package.sh zip ZIP EXE                      the zip's .exe is EXE, its README and licence are for Windows
 #   package.sh rebuild SOURCE-DIR WORK-DIR FIRST-DIR
 #                                               a second build of the same source packs the same bytes
 #
@@ -93,7 +93,6 @@ zip)
     work=$(mktemp -d) || exit 2
     trap 'rm -rf "$work"' EXIT
     (cd "$work" && cmake -E tar xf "$zip") || exit 2
-    check "files in the zip" "LICENSE.txt README.txt round_tally.exe" "$(cd "$work" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | xargs)"
     cmp -s "$exe" "$work/round_tally.exe" || { echo "round_tally.exe in the zip is not $exe"; failed=1; }
     for text in README.txt LICENSE.txt; do
         [ -f "$work/$text" ] || continue

@@ -2,9 +2,9 @@
 # shellcheck disable=SC2016  # the ${...} are CMake's, written as they stand
 # Makes the known-bad inputs for the bad runs of the release in DIR: git
 # repositories of a tiny project, each wrong in one way a release must
-# refuse, a last good release folder for each, staging folders for the last
-# step of a release, and release folders whose SHA256SUMS is wrong in one
-# way each.
+# refuse or fail at, each with a last good release folder; staging folders
+# for the last step of a release; and release folders that break one check
+# of the folder's each.
 #
 #   fixtures.sh DIR
 set -eu
@@ -13,12 +13,32 @@ rm -rf "$dir"
 mkdir -p "$dir"
 cd "$dir"
 
+# What a release of the tiny project holds, as release/contents states it.
+contents() {
+    cat << 'EOF'
+tiny-@VERSION@.tar.gz
+    every file git tracks, under tiny-@VERSION@/
+tiny_@VERSION@_all.deb
+    drwxr-xr-x root/root ./usr/
+    drwxr-xr-x root/root ./usr/share/
+    drwxr-xr-x root/root ./usr/share/tiny/
+    -rw-r--r-- root/root ./usr/share/tiny/CMakeLists.txt
+SHA256SUMS
+EOF
+}
+# The lines of a project that packs its Debian package as release/contents
+# names it.
+packs=('set(CPACK_GENERATOR DEB)' 'set(CPACK_DEBIAN_FILE_NAME tiny_0.1_all.deb)'
+       'set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE all)' 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "nobody <nobody@invalid>")'
+       'include(CPack)')
+
 # repo NAME LINE...: a repository whose one commit is a project that has one
-# passing test, with LINEs added to it.
+# passing test and release/contents, with LINEs added to it, and whatever
+# NAME/ held already.
 repo() {
     local name=$1
     shift
-    mkdir "$name"
+    mkdir -p "$name/release"
     {
         echo 'cmake_minimum_required(VERSION 3.25)'
         echo 'project(tiny VERSION 0.1 LANGUAGES NONE)'
@@ -27,8 +47,9 @@ repo() {
         echo 'install(FILES CMakeLists.txt DESTINATION share/tiny)'
         printf '%s\n' "$@"
     } > "$name/CMakeLists.txt"
+    [ -f "$name/release/contents" ] || contents > "$name/release/contents"
     git -C "$name" init -q
-    git -C "$name" add CMakeLists.txt
+    git -C "$name" add -A
     git -C "$name" -c user.name=fixture -c user.email=fixture@invalid commit -qm "$name"
     last_good "$name"
 }
@@ -39,35 +60,68 @@ last_good() {
     printf 'the last good release\n' > "$1-release/tiny_0.0_all.deb"
     (cd "$1-release" && sha256sum tiny_0.0_all.deb > SHA256SUMS)
 }
-# A file the build needs that was never committed: the archive lacks it.
+
+# A whole release: it packs what release/contents names.
+repo packs "${packs[@]}"
+# One fault for each step of a release, in the order the steps come:
+# a change to a tracked file, not committed;
+repo dirty "${packs[@]}"
+echo '# changed' >> dirty/CMakeLists.txt
+# The same, for a release that a crash left with its last release aside.
+repo crashed "${packs[@]}"
+echo '# changed' >> crashed/CMakeLists.txt
+# a folder that is no git checkout of its own, but one inside this one's;
+mkdir notacheckout
+last_good notacheckout
+# no release/contents to say what a release holds;
+repo nocontents "${packs[@]}"
+git -C nocontents rm -q release/contents
+git -C nocontents -c user.name=fixture -c user.email=fixture@invalid commit -qm "No contents"
+# an archive that leaves a tracked file out;
+mkdir exportignored
+echo 'extra export-ignore' > exportignored/.gitattributes
+touch exportignored/extra
+repo exportignored "${packs[@]}"
+# a file the build needs that was never committed: the archive lacks it;
 repo untracked 'include(${CMAKE_SOURCE_DIR}/extra.cmake)'
 touch untracked/extra.cmake
-repo failing 'add_test(NAME fails_on_purpose COMMAND ${CMAKE_COMMAND} -E false)'
-repo writes 'file(WRITE "${CMAKE_SOURCE_DIR}/stray" "")'
-# An install that writes into the sources.
-repo installs 'install(CODE "file(WRITE \"${CMAKE_SOURCE_DIR}/stray\" \"\")")'
-# A configure that gives a tracked file a new time, and nothing else.
+# a configure that gives a tracked file a new time, and nothing else;
 repo touches 'file(TOUCH "${CMAKE_SOURCE_DIR}/CMakeLists.txt")'
-# A test that interrupts the release it runs in, as Ctrl-C does: SIGINT to
-# its whole process group.
-repo interrupts 'add_test(NAME interrupts COMMAND sh -c "kill -INT 0")'
-# A project that names its packages, as this one does, but has nothing to
-# pack them with.
-repo nopack 'file(WRITE ${CMAKE_BINARY_DIR}/release-packages.txt "tiny_0.1_all.deb\ntiny-0.1.tar.gz\n")'
-# A project that packs what it names, a Debian package, and so makes a
-# whole release.
-repo packs 'file(WRITE ${CMAKE_BINARY_DIR}/release-packages.txt "tiny_0.1_all.deb\ntiny-0.1.tar.gz\n")' \
-    'set(CPACK_GENERATOR DEB)' 'set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)' \
+# a build that fails, and one that writes into its sources;
+repo buildfails 'add_custom_target(fails ALL COMMAND ${CMAKE_COMMAND} -E false)'
+repo writes 'file(WRITE "${CMAKE_SOURCE_DIR}/stray" "")'
+# a failing test;
+repo failing 'add_test(NAME fails_on_purpose COMMAND ${CMAKE_COMMAND} -E false)'
+# an install that writes into the sources;
+repo installs 'install(CODE "file(WRITE \"${CMAKE_SOURCE_DIR}/stray\" \"\")")'
+# nothing to pack with;
+repo nopack
+# a package named otherwise than release/contents names it;
+repo misnamed 'set(CPACK_GENERATOR DEB)' 'set(CPACK_DEBIAN_FILE_NAME tiny-0.1.deb)' \
     'set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE all)' 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "nobody <nobody@invalid>")' \
     'include(CPack)'
-# A change to a tracked file, not committed.
-repo dirty
-echo '# changed' >> dirty/CMakeLists.txt
-# For a release from a folder that is no checkout.
-last_good elsewhere
+# a package that holds a file release/contents does not list, which the
+# check of the staging folder, the last step, finds.
+repo unlisted 'install(FILES CMakeLists.txt DESTINATION share/tiny RENAME extra)' "${packs[@]}"
+# A test that signals the release it runs in, as the bad run names it, then
+# waits, deaf to every signal, for the release to end it: the release must
+# end its processes itself.
+mkdir interrupts
+cat > interrupts/signal.sh << 'EOF'
+# Ctrl-C signals the terminal's process group; kill(1) and a closing
+# terminal signal the release alone, its session's leader.
+trap '' INT TERM HUP
+case $TINY_SIGNAL_TO in
+    group) kill -s "$TINY_SIGNAL" 0 ;;
+    leader) kill -s "$TINY_SIGNAL" "$(ps -o sid= -p $$ | tr -d ' ')" ;;
+esac
+exec sleep 60
+EOF
+repo interrupts 'add_test(NAME interrupts COMMAND sh ${CMAKE_SOURCE_DIR}/signal.sh)' "${packs[@]}"
+
 # Archives for the distcheck alone: a good one, whose tests find its sources
-# read-only, and one whose top folder has another name than the archive.
-# read-only and no git repository around them; and one with no tests.
+# read-only and no git repository around them; one whose top folder has
+# another name than the archive; and one with no tests.
 repo good 'add_test(NAME sources_are_read_only COMMAND find ${CMAKE_SOURCE_DIR} -perm /222 -print -quit)' \
     'set_tests_properties(sources_are_read_only PROPERTIES FAIL_REGULAR_EXPRESSION .)' \
     'add_test(NAME no_git_repository_around COMMAND git -C ${CMAKE_SOURCE_DIR} rev-parse --show-toplevel)' \
@@ -81,8 +135,11 @@ printf 'cmake_minimum_required(VERSION 3.25)\nproject(tiny NONE)\nenable_testing
 mkdir archives/notests
 tar -czf archives/notests/tiny-0.1.tar.gz --transform 's|^notests|tiny-0.1|' notests
 
-# Staging folders: one as a release makes it, one with a file too many; and
-# a release folder of an older version.
+# The last step alone: a source whose release/contents names three
+# artefacts, a staging folder as a release makes it, one with a file too
+# many, and a release folder of an older version.
+mkdir -p staged/release
+printf '%s\n' p.deb p.tar.gz p.zip SHA256SUMS > staged/release/contents
 for stage in stage stage-extra; do
     mkdir "$stage"
     for artefact in p.deb p.zip p.tar.gz; do
@@ -95,7 +152,40 @@ printf 'an older release\n' > older/p_0.9.deb
 (cd older && sha256sum p_0.9.deb > SHA256SUMS)
 cp -a older older-kept
 
-# Release folders: two packages and a SHA256SUMS that is wrong in one way.
+# A source whose release/contents lists what each kind of artefact holds,
+# and artefacts that each hold one thing other than it lists: an archive
+# without a tracked file, a package with a folder closed to others (as one
+# packed under umask 027 has), a zip without its README.
+mkdir -p held/release
+cat > held/release/contents << 'EOF'
+h-@VERSION@.tar.gz
+    every file git tracks, under h-@VERSION@/
+h_@VERSION@_all.deb
+    drwxr-xr-x root/root ./usr/
+    -rw-r--r-- root/root ./usr/h
+h-@VERSION@.zip
+    -rw-r--r-- README.txt
+    -rw-r--r-- h.txt
+EOF
+touch held/h held/more
+git -C held init -q
+git -C held add -A
+git -C held -c user.name=fixture -c user.email=fixture@invalid commit -qm held
+mkdir -p unheld/tar/h-0.1 unheld/deb/DEBIAN unheld/deb/usr unheld/zip
+touch unheld/tar/h-0.1/h
+tar -czf unheld/h-0.1.tar.gz -C unheld/tar h-0.1
+printf 'Package: h\nVersion: 0.1\nArchitecture: all\nMaintainer: n <n@invalid>\nDescription: h\n' > unheld/deb/DEBIAN/control
+touch unheld/deb/usr/h
+chmod 0750 unheld/deb/usr
+chmod 0644 unheld/deb/usr/h
+dpkg-deb --root-owner-group --build unheld/deb unheld/h_0.1_all.deb > /dev/null
+touch unheld/zip/h.txt
+(cd unheld/zip && cmake -E tar cf ../h-0.1.zip --format=zip h.txt)
+chmod 0644 unheld/*.*
+
+# Release folders of two artefacts, each breaking one check of the folder's.
+mkdir -p two/release
+printf '%s\n' p.deb p.zip SHA256SUMS > two/release/contents
 sums() {
     mkdir "$1"
     printf 'deb\n' > "$1/p.deb"
@@ -110,3 +200,10 @@ sums one-twice
 (cd one-twice && sha256sum p.deb >> SHA256SUMS)
 sums no-line-end
 truncate -s -1 no-line-end/SHA256SUMS
+sums extra
+touch extra/p.tar.gz
+sums no-zip
+rm no-zip/p.zip
+(cd no-zip && sha256sum p.deb > SHA256SUMS)
+sums group-readable-only
+chmod 0640 group-readable-only/p.zip

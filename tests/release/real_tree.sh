@@ -2,7 +2,8 @@
 # Releases this project from a scratch clone with faults of one kind
 # committed, as a developer would release it: the release must fail, name
 # each cause, and leave the last good release, build/release/ of the
-# clone, byte for byte as it was (keeps.sh checks that). The clone holds
+# clone, byte for byte as it was (judge.sh checks that, and that no process
+# is left; the distcheck's tree is kept). The clone holds
 # the tracked files as they stand in SOURCE-DIR, committed or not.
 #
 #   real_tree.sh FAULTS SOURCE-DIR WORK-DIR
@@ -22,6 +23,7 @@ faults=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2
 clone=$work/clone
+tree=kept
 commit=$(bash "$here/../lib/snapshot.sh" "$src" "$work") || exit 2
 # The commits of the faults, whoever runs this and whatever git knows of them.
 export GIT_AUTHOR_NAME=scratch GIT_AUTHOR_EMAIL=scratch@invalid
@@ -50,6 +52,8 @@ never-committed)
 export-ignored)
     echo 'bench/ export-ignore' >> "$clone/.gitattributes"
     commit_all "Leaves bench/ out of the archive"
+    # Refused before the distcheck: there is no tree to keep.
+    tree=none
     ;;
 *)
     echo "real_tree.sh: unknown faults $faults" >&2
@@ -62,6 +66,6 @@ mkdir -p "$clone/build/release"
 printf 'the last good release\n' > "$clone/build/release/grunder_0.9.0_amd64.deb"
 (cd "$clone/build/release" && sha256sum grunder_0.9.0_amd64.deb > SHA256SUMS)
 cd "$clone" || exit 2
-exec bash "$here/../lib/keeps.sh" build/release -- \
-    bash "$here/outside.sh" -- bash -c 'cmake --preset default > configure.log 2>&1 || { cat configure.log; exit 2; }
+exec bash "$here/../lib/judge.sh" --keeps=build/release "--tree=$tree" -- \
+    bash -c 'cmake --preset default > configure.log 2>&1 || { cat configure.log; exit 2; }
         exec cmake --build build --target release'
