@@ -6,14 +6,15 @@
 # starts carries that folder in its environment, as GRUNDER_JUDGED. Once it
 # has ended, each of these is a fault, named:
 #   - a process of it still running (which is then ended);
-#   - anything left in its TMPDIR, but with --tree=kept exactly one folder,
-#     which a failed release keeps (its distcheck's tree);
+#   - anything left in its TMPDIR (--tree=none, the default), but with
+#     --tree=kept exactly one folder, which a failed release keeps (its
+#     distcheck's tree);
 #   - with --keeps=DIR: DIR changed in any file, mode or link, gone, or come;
 #   - with --replaces=DIR: no DIR;
 #   - with either, a new neighbour of DIR named after it (DIR.old, DIR-work).
 # Passes the command's status on; after a fault, ends with status 3.
 #
-#   judge.sh [--keeps=DIR | --replaces=DIR] [--tree=kept] -- COMMAND...
+#   judge.sh [--keeps=DIR | --replaces=DIR] [--tree=kept|none] -- COMMAND...
 set -u
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -22,7 +23,7 @@ while [ $# -gt 0 ]; do
     case $1 in
         --keeps=*) keeps=${1#--keeps=} ;;
         --replaces=*) replaces=${1#--replaces=} ;;
-        --tree=kept) tree=kept ;;
+        --tree=kept | --tree=none) tree=${1#--tree=} ;;
         --) shift; break ;;
         *) usage ;;
     esac
