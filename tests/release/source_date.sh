@@ -22,7 +22,7 @@ unset SOURCE_DATE_EPOCH
 # One build, of the archive, with the package alone.
 build() {
     { cmake -S "$work/source" -B "$work/build" -DCMAKE_BUILD_TYPE=Release -DGRUNDER_WINDOWS=OFF -DBUILD_TESTING=OFF &&
-      cmake --build "$work/build" --parallel 8; } > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 2; }
+      cmake --build "$work/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; } > "$work/build.log" 2>&1 || { cat "$work/build.log"; exit 2; }
 }
 # times WHAT EXPECTED [VARIABLE=VALUE...]: packs the build, with those
 # variables in the environment or, for CPACK_..., for cpack, and checks the
