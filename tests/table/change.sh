@@ -3,7 +3,7 @@
 # then does what shows its effect on the test table; its output and status
 # are that effect.
 #
-#   change.sh new-folder | unlabelled | edited | misplaced | undeclared |
+#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | misplaced | undeclared |
 #             undescribed | unshowable
 set -u
 # The configure of a copy, without the slow parts it does not need here.
@@ -33,9 +33,32 @@ unlabelled)
 edited)
     # fixed_number, built, then changed to print 96: its row must see 96.
     quietly configure
-    quietly cmake --build build --parallel 8
+    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
     sed -i 's/95/96/' exercises/fixed_number.cpp
     exec ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure
+    ;;
+row-edited)
+    # fixed_number's row, built, then changed to expect 96: the first ctest
+    # must not pass on the row it read before the build configured anew.
+    quietly configure
+    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+    sed -i 's/set(OUT_fixed_number \[=\[95/set(OUT_fixed_number [=[96/' tests/exercises/CMakeLists.txt
+    grep -q 'OUT_fixed_number \[=\[96' tests/exercises/CMakeLists.txt || exit 2
+    exec ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure
+    ;;
+both-edited)
+    # The program and its row, built, then both changed to 96: the first
+    # ctest fails and says to run it again; the second runs the new row.
+    quietly configure
+    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+    sed -i 's/95/96/' exercises/fixed_number.cpp
+    sed -i 's/set(OUT_fixed_number \[=\[95/set(OUT_fixed_number [=[96/' tests/exercises/CMakeLists.txt
+    if ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure > first.log 2>&1; then
+        cat first.log; echo "change.sh: the first ctest passed on the old row"; exit 1
+    fi
+    grep -qx '    run ctest again' first.log || { cat first.log; echo "change.sh: the first ctest does not say to run it again"; exit 1; }
+    ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure > second.log 2>&1 ||
+        { cat second.log; echo "change.sh: the second ctest failed"; exit 1; }
     ;;
 misplaced)
     # A row of fixed_number in a new folder, on its first line.

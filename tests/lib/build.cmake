@@ -1,0 +1,35 @@
+# The test build, which every test requires: brings the build up to date,
+# with as many jobs as CMAKE_BUILD_PARALLEL_LEVEL says, or as the machine
+# has processors. CTest has read the test definitions before this runs: if
+# the build configured the project anew and so changed them (a row, a
+# folder, a declaration edited since), the tests about to run are the old
+# ones, so it fails and says to run ctest again, rather than let them pass.
+#
+#   cmake -DBUILD_DIR=DIR -P build.cmake
+function(definitions variable)
+    file(GLOB files "${BUILD_DIR}/CTestTestfile.cmake" "${BUILD_DIR}/tests/CTestTestfile.cmake"
+        "${BUILD_DIR}/tests/*/CTestTestfile.cmake" "${BUILD_DIR}/tests/*/disabled.cmake"
+        "${BUILD_DIR}/tests/lib/requirement.cmake")
+    set(sums "")
+    foreach(file IN LISTS files)
+        file(SHA256 "${file}" sum)
+        string(APPEND sums "${file} ${sum}\n")
+    endforeach()
+    set(${variable} "${sums}" PARENT_SCOPE)
+endfunction()
+
+definitions(before)
+if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+    set(jobs "$ENV{CMAKE_BUILD_PARALLEL_LEVEL}")
+else()
+    cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --parallel ${jobs} RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+    message(FATAL_ERROR "build: the build failed (above)")
+endif()
+definitions(after)
+if(NOT before STREQUAL after)
+    message(FATAL_ERROR "build: the build configured the project anew, and the tests changed since "
+        "ctest read them; those it would run now are the old ones:\n  run ctest again")
+endif()
