@@ -53,6 +53,19 @@ function(status_number name status variable)
     endif()
 endfunction()
 
+# What the hardening check asks of this build's programs (hardening.sh): no
+# function called unchecked that the C library they link has a checked form
+# of, where the build fortifies them: an optimised build with g++, not
+# sanitized (with clang++, glibc checks no printf in C++, as it needs a
+# builtin of g++ for that).
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libc.so.6
+    OUTPUT_VARIABLE GRUNDER_LIBC OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(FORTIFIED "")
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+   AND NOT SANITIZERS)
+    set(FORTIFIED --fortified=${GRUNDER_LIBC})
+endif()
+
 # Where the rows marked SAMPLE leave their program's sample run, one file a
 # program, for the package tests to run again on the installed program.
 set(GRUNDER_SAMPLES "${CMAKE_BINARY_DIR}/tests/samples")

@@ -2,22 +2,25 @@
 # Checks that ELF programs are hardened as Debian builds its own:
 # position-independent (PIE), with their relocations bound at start-up
 # (BIND_NOW) and then made read-only (RELRO), stripped of the .comment
-# section and of notes the loader does not read; with --fortified they call
-# the checked forms of printf and its kin (_FORTIFY_SOURCE), and with
-# --compile-commands the compile command of each program's objects, from
-# that compile_commands.json, holds Debian's hardening flags.
+# section and of notes the loader does not read; with --fortified=LIBC they
+# call no function unchecked that LIBC, the C library they link, has a
+# checked form of (__NAME_chk, which _FORTIFY_SOURCE calls instead): as
+# Debian's hardening-check judges, a program with nothing to fortify, one
+# that prints with puts alone, is fortified; and with --compile-commands the
+# compile command of each program's objects, from that compile_commands.json,
+# holds Debian's hardening flags, -D_FORTIFY_SOURCE=2 with --fortified.
 #
-#   hardening.sh READELF [--fortified] [--compile-commands=FILE] -- FILE...
+#   hardening.sh READELF [--fortified=LIBC] [--compile-commands=FILE] -- FILE...
 set -u
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 [ $# -ge 2 ] || usage
 tool=$1
 shift
-fortified=0 commands=''
+libc='' commands=''
 while [ $# -gt 0 ]; do
     case $1 in
-        --fortified) fortified=1 ;;
+        --fortified=*) libc=${1#--fortified=} ;;
         --compile-commands=*) commands=${1#--compile-commands=} ;;
         --) shift; break ;;
         *) echo "hardening.sh: unknown option $1" >&2; usage ;;
@@ -28,10 +31,12 @@ done
 # empty), never a pass.
 [ $# -gt 0 ] || { echo "hardening.sh: no files to check" >&2; exit 2; }
 
-# The functions glibc has checked forms of (__NAME_chk) that a C program
-# most often calls.
-unchecked='printf fprintf sprintf snprintf vprintf vfprintf vsprintf vsnprintf
-    memcpy memmove memset strcpy strncpy strcat strncat stpcpy fgets gets read'
+# The functions the C library has checked forms of, __NAME_chk: NAME.
+if [ -n "$libc" ]; then
+    checkable=$("$tool" --dyn-syms -W "$libc" |
+        awk '$7 != "UND" { sub(/@.*/, "", $8); if ($8 ~ /^__[a-z0-9_]+_chk$/) print substr($8, 3, length($8) - 6) }' | sort -u)
+    [ -n "$checkable" ] || { echo "hardening.sh: $libc has no checked functions: is it the C library?" >&2; exit 2; }
+fi
 # The notes that the loader reads: the ABI of the C library and the
 # properties of the code (IBT, shadow stack, BTI).
 notes=' .note.ABI-tag .note.gnu.property '
@@ -39,7 +44,7 @@ notes=' .note.ABI-tag .note.gnu.property '
 # command shows; -fstack-protector-strong leaves a trace only where a
 # function needed a canary.
 flags='-fstack-protector-strong -Wformat -Werror=format-security'
-[ $fortified = 1 ] && flags+=' -D_FORTIFY_SOURCE=2'
+[ -n "$libc" ] && flags+=' -D_FORTIFY_SOURCE=2'
 
 for f in "$@"; do
     dynamic=$("$tool" -dW "$f")
@@ -53,12 +58,12 @@ for f in "$@"; do
                    { echo "$f: has a $section section, which the loader does not read"; failed=1; } ;;
         esac
     done
-    if [ $fortified = 1 ]; then
-        imported=$("$tool" --dyn-syms -W "$f" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
-        for fn in $unchecked; do
-            grep -qx "$fn" <<< "$imported" && { echo "$f: calls $fn unchecked (no _FORTIFY_SOURCE)"; failed=1; }
+    if [ -n "$libc" ]; then
+        for fn in $("$tool" --dyn-syms -W "$f" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }' | sort -u |
+                    comm -12 - <(echo "$checkable")); do
+            echo "$f: calls $fn unchecked (no _FORTIFY_SOURCE)"
+            failed=1
         done
-        grep -qE '^__[a-z0-9_]+_chk$' <<< "$imported" || { echo "$f: calls no checked function (no _FORTIFY_SOURCE)"; failed=1; }
     fi
     if [ -n "$commands" ]; then
         compiles=$(grep -F -- "-o CMakeFiles/$(basename "$f").dir/" "$commands")
