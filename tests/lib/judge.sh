@@ -81,7 +81,7 @@ if [ -n "$folder" ]; then
     [ -z "$new" ] || fault "left beside $folder: $new"
 fi
 mapfile -t kept < <(find "$work/tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)
-if [ $tree = kept ]; then
+if [ "$tree" = kept ]; then
     { [ ${#kept[@]} = 1 ] && [ -d "$work/tmp/${kept[0]}" ]; } ||
         fault "left in its TMPDIR [${kept[*]}], not the one folder a failed release keeps"
 elif [ ${#kept[@]} -gt 0 ]; then
