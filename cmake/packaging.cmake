@@ -63,18 +63,31 @@ file(WRITE "${CMAKE_BINARY_DIR}/packaging/descriptions.txt" "${descriptions}")
 # grunder(7). Compressed without a name or time stamp, so that two builds
 # give the same bytes.
 set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
-configure_file("${CMAKE_SOURCE_DIR}/packaging/grunder.7.in" "${CMAKE_BINARY_DIR}/packaging/grunder.7" @ONLY)
-set(compressed "")
-foreach(file IN ITEMS "${CMAKE_SOURCE_DIR}/packaging/changelog" "${CMAKE_BINARY_DIR}/packaging/grunder.7")
-    get_filename_component(name "${file}" NAME)
-    set(gz "${CMAKE_BINARY_DIR}/packaging/${name}.gz")
-    add_custom_command(OUTPUT "${gz}" COMMAND gzip -9nc "${file}" > "${gz}" DEPENDS "${file}")
-    list(APPEND compressed "${gz}")
-endforeach()
-add_custom_target(compressed_docs ALL DEPENDS ${compressed})
-install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" "${CMAKE_SOURCE_DIR}/packaging/README"
-    "${CMAKE_BINARY_DIR}/packaging/changelog.gz" DESTINATION "${doc_dir}")
-install(FILES "${CMAKE_BINARY_DIR}/packaging/grunder.7.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man7")
+# The manual page and the README say where the programs are: the configure
+# fills in the rest and leaves the prefix to the install, which alone knows
+# it (cmake --install --prefix, or the package's /usr; install_docs.cmake).
+# The build tree's page is the one for the prefix configured.
+set(GRUNDER_PROGRAM_PATH "@GRUNDER_PREFIX@/${GRUNDER_PROGRAM_DIR}")
+set(GRUNDER_OBJECT_PATH "@GRUNDER_PREFIX@/${GRUNDER_OBJECT_DIR}")
+set(GRUNDER_DOC_PATH "@GRUNDER_PREFIX@/${doc_dir}")
+set(docs "${CMAKE_BINARY_DIR}/packaging")
+configure_file("${CMAKE_SOURCE_DIR}/packaging/grunder.7.in" "${docs}/grunder.7.in" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/README.in" "${docs}/README.in" @ONLY)
+file(READ "${docs}/grunder.7.in" page)
+string(REPLACE "-" "\\-" roff_prefix "${CMAKE_INSTALL_PREFIX}")
+string(REPLACE "@GRUNDER_PREFIX@" "${roff_prefix}" page "${page}")
+file(WRITE "${docs}/grunder.7" "${page}")
+set(changelog_gz "${docs}/changelog.gz")
+add_custom_command(OUTPUT "${changelog_gz}" COMMAND gzip -9nc "${CMAKE_SOURCE_DIR}/packaging/changelog" > "${changelog_gz}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/packaging/changelog")
+add_custom_target(compressed_docs ALL DEPENDS "${changelog_gz}")
+install(FILES "${CMAKE_SOURCE_DIR}/packaging/copyright" "${changelog_gz}" DESTINATION "${doc_dir}")
+find_program(GZIP gzip REQUIRED)
+install(CODE "set(GRUNDER_DOCS [==[${docs}]==])
+    set(GRUNDER_DOC_DIR [==[${doc_dir}]==])
+    set(GRUNDER_MAN_DIR [==[${CMAKE_INSTALL_MANDIR}]==])
+    set(GZIP [==[${GZIP}]==])
+    include([==[${CMAKE_SOURCE_DIR}/cmake/install_docs.cmake]==])")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
