@@ -3,7 +3,7 @@
 # then does what shows its effect on the test table; its output and status
 # are that effect.
 #
-#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | misplaced | undeclared |
+#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | unsampled | misplaced | undeclared-FOLDER |
 #             undescribed | unshowable
 set -u
 # The configure of a copy, without the slow parts it does not need here.
@@ -60,14 +60,25 @@ both-edited)
     ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure > second.log 2>&1 ||
         { cat second.log; echo "change.sh: the second ctest failed"; exit 1; }
     ;;
+unsampled)
+    # fixed_number's one row without SAMPLE: its package run names the file
+    # that should mark one.
+    sed -i 's/^\(transcript(fixed_number\.ninety_five PROGRAM fixed_number\) SAMPLE /\1 /' tests/exercises/CMakeLists.txt
+    grep -q '^transcript(fixed_number.ninety_five PROGRAM fixed_number STDIN' tests/exercises/CMakeLists.txt || exit 2
+    quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF
+    exec ctest --test-dir build -R '^package[.]deb_runs_fixed_number$' --output-on-failure
+    ;;
 misplaced)
     # A row of fixed_number in a new folder, on its first line.
     mkdir tests/elsewhere
     echo 'transcript(fixed_number.elsewhere PROGRAM fixed_number OUT 95)' > tests/elsewhere/CMakeLists.txt
     exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
     ;;
-undeclared)
-    cp exercises/fixed_number.cpp exercises/stray.cpp
+undeclared-*)
+    # A source that nothing declares, in that folder (made if new).
+    folder=${1#undeclared-}
+    mkdir -p "$folder"
+    cp exercises/fixed_number.cpp "$folder/stray.cpp"
     exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
     ;;
 undescribed)
