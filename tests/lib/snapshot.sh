@@ -1,20 +1,33 @@
 #!/bin/bash
-# Prints a commit of the tracked files of a checkout as they stand, edits
-# not yet committed among them, on top of its HEAD, without touching the
-# checkout: it is made with an index of its own, so that snapshots made side
-# by side do not wait on the checkout's index.
+# Makes CLONE-DIR a scratch clone of a checkout, on a branch "scratch" whose
+# one new commit holds the tracked files as they stand in the checkout,
+# edits not yet committed among them, on top of its HEAD. Nothing is written
+# into the checkout's repository: the clone reads its objects (--shared),
+# and the new ones go to the clone's own store, through an index of its own.
+# The new commit's author time is a day before its committer time, as an
+# amended commit's differ, so that nothing can take the one for the other.
 #
-#   snapshot.sh SOURCE-DIR WORK-DIR
+#   snapshot.sh SOURCE-DIR CLONE-DIR
 set -u
 if [ $# != 2 ]; then
-    echo "usage: snapshot.sh SOURCE-DIR WORK-DIR" >&2
+    echo "usage: snapshot.sh SOURCE-DIR CLONE-DIR" >&2
     exit 2
 fi
-src=$1
-index=$(git -C "$src" rev-parse --path-format=absolute --git-path index) || exit 2
-mkdir -p "$2" && cp "$index" "$2/snapshot.index" || exit 2
-export GIT_INDEX_FILE=$2/snapshot.index
-export GIT_AUTHOR_NAME=snapshot GIT_AUTHOR_EMAIL=snapshot@invalid
-export GIT_COMMITTER_NAME=snapshot GIT_COMMITTER_EMAIL=snapshot@invalid
-git -C "$src" add -u && tree=$(git -C "$src" write-tree) || exit 2
-git -C "$src" commit-tree -p HEAD -m "The tracked files as they stand" "$tree"
+src=$1 clone=$2
+rm -rf "$clone"
+git clone -q --shared --no-checkout "$src" "$clone" || exit 2
+index=$(git -C "$src" rev-parse --path-format=absolute --git-path index) &&
+    objects=$(git -C "$src" rev-parse --path-format=absolute --git-path objects) || exit 2
+cp "$index" "$clone/.git/snapshot.index" || exit 2
+commit=$(
+    export GIT_INDEX_FILE=$clone/.git/snapshot.index GIT_OBJECT_DIRECTORY=$clone/.git/objects
+    export GIT_ALTERNATE_OBJECT_DIRECTORIES=$objects
+    export GIT_AUTHOR_NAME=snapshot GIT_AUTHOR_EMAIL=snapshot@invalid
+    export GIT_COMMITTER_NAME=snapshot GIT_COMMITTER_EMAIL=snapshot@invalid
+    now=$(date +%s)
+    export GIT_COMMITTER_DATE="$now +0000" GIT_AUTHOR_DATE="$((now - 86400)) +0000"
+    git -C "$src" add -u && tree=$(git -C "$src" write-tree) &&
+        git -C "$src" commit-tree -p HEAD -m "The tracked files as they stand" "$tree"
+) || exit 2
+rm -f "$clone/.git/snapshot.index"
+git -C "$clone" checkout -q -b scratch "$commit"

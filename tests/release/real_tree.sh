@@ -24,12 +24,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2
 clone=$work/clone
 tree=kept
-commit=$(bash "$here/../lib/snapshot.sh" "$src" "$work") || exit 2
+bash "$here/../lib/snapshot.sh" "$src" "$clone" || exit 2
 # The commits of the faults, whoever runs this and whatever git knows of them.
 export GIT_AUTHOR_NAME=scratch GIT_AUTHOR_EMAIL=scratch@invalid
 export GIT_COMMITTER_NAME=scratch GIT_COMMITTER_EMAIL=scratch@invalid
-git clone -q --shared --no-checkout "$src" "$clone" || exit 2
-git -C "$clone" checkout -q -b scratch "$commit" || exit 2
 commit_all() {
     git -C "$clone" add -A && git -C "$clone" commit -qm "$1"
 }

@@ -9,7 +9,7 @@
 #
 #   source_date.sh SOURCE-DIR WORK-DIR
 #
-# WORK-DIR must lie outside any git checkout (outside.sh gives one).
+# WORK-DIR must lie outside any git checkout (judge.sh gives one).
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
@@ -48,11 +48,16 @@ times() {
         dpkg-deb --ctrl-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u | paste -sd' ')"
 }
 
-# The archive, as a release makes it, unpacked where git finds no
-# repository: git archive writes its commit's time into cmake/source-date.
-commit=$(bash "$here/../lib/snapshot.sh" "$src" "$work") || exit 2
-archived=$(git -C "$src" log -1 --format=%ct "$commit") || exit 2
-bash "$here/../../release/release.sh" archive "$src" "$work/source.tar.gz" source "$commit" || exit 2
+# The archive, as a release makes it of a scratch clone, unpacked where git
+# finds no repository: git archive writes its commit's time into
+# cmake/source-date. The commit's author time is not its committer time,
+# and the time of a commit is the latter.
+clone=$work/clone
+bash "$here/../lib/snapshot.sh" "$src" "$clone" || exit 2
+[ "$(git -C "$clone" log -1 --format=%at)" != "$(git -C "$clone" log -1 --format=%ct)" ] ||
+    { echo "source_date.sh: the snapshot's author and committer times are the same"; exit 2; }
+archived=$(git -C "$clone" log -1 --format=%ct) || exit 2
+bash "$here/../../release/release.sh" archive "$clone" "$work/source.tar.gz" source || exit 2
 tar -xzf "$work/source.tar.gz" -C "$work" || exit 2
 git -C "$work/source" rev-parse 2> /dev/null && { echo "source_date.sh: $work is inside a git checkout"; exit 2; }
 check "cmake/source-date of the archive" "$archived" "$(cat "$work/source/cmake/source-date")"
@@ -60,7 +65,7 @@ build
 times "packed from the archive, without git" "$archived"
 # From git: the same build, told that its sources are the checkout, whose
 # cmake/source-date holds no time.
-times "packed from a checkout" "$(git -C "$src" log -1 --format=%ct)" "CPACK_GRUNDER_SOURCE_DIR=$src"
+times "packed from a checkout" "$archived" "CPACK_GRUNDER_SOURCE_DIR=$clone"
 # From the environment, which comes first.
 times "packed with SOURCE_DATE_EPOCH=1000000000" 1000000000 SOURCE_DATE_EPOCH=1000000000
 exit "$failed"
