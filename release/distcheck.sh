@@ -49,8 +49,9 @@ finish() {
 }
 trap finish EXIT
 for signal in INT TERM HUP; do
+    # Once, whatever else arrives meanwhile.
     # shellcheck disable=SC2064  # the signal is fixed here
-    trap "finish; trap - $signal EXIT; kill -$signal \$\$" $signal
+    trap "trap '' INT TERM HUP; disown -a 2> /dev/null; finish; trap - $signal EXIT; kill -$signal \$\$" $signal
 done
 
 tops=$(tar -tzf "$archive" | cut -d/ -f1 | sort -u | paste -sd' ') || die "cannot read $archive"

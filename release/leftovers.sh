@@ -9,7 +9,7 @@
 #
 #   leftovers.sh [--quiet] NAME=VALUE
 set -u
-quiet=0
+quiet=0 args=("$@")
 [ "${1:-}" = --quiet ] && { quiet=1; shift; }
 if [ $# != 1 ] || [[ $1 != [A-Za-z_]*=* ]]; then
     echo "usage: leftovers.sh [--quiet] NAME=VALUE" >&2
@@ -18,16 +18,11 @@ fi
 mark=$1 name=${1%%=*}
 # This script and what it starts must not carry the mark themselves.
 if [ -n "${!name+set}" ]; then
-    exec env -u "$name" bash "$0" "$@"
+    exec env -u "$name" bash "$0" "${args[@]}"
 fi
-# The processes with the mark. One may end, or not be readable: the shell's
-# own redirection says so, hence the braces.
+# The processes with the mark: one grep reads every environment it may.
 marked() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/} pid=${pid%/environ}
-        { tr '\0' '\n' < "$environ"; } 2> /dev/null | grep -qxF -- "$mark" && echo "$pid"
-    done
+    grep -lsxzF -- "$mark" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'
 }
 mapfile -t pids < <(marked)
 [ ${#pids[@]} = 0 ] && exit 0
@@ -37,7 +32,7 @@ if [ $quiet = 0 ]; then
     done
 fi
 signal=TERM tries=0
-while [ ${#pids[@]} -gt 0 ] && [ $tries -lt 200 ]; do
+while [ ${#pids[@]} -gt 0 ] && [ $tries -lt 300 ]; do
     kill -"$signal" "${pids[@]}" 2> /dev/null
     sleep 0.1
     tries=$((tries + 1))

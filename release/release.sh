@@ -67,13 +67,16 @@ trap 'finish' EXIT
 # once, the last release is where it was, and that is said; then the signal
 # again, so that whatever started the release sees how it ended.
 interrupted() {
-    trap - "$1"
+    # Once, whatever else arrives meanwhile; the distcheck's end is not
+    # reported by the shell as a job's.
+    trap '' INT TERM HUP
+    disown -a 2> /dev/null
     keep=0
     bash "$here/leftovers.sh" --quiet "GRUNDER_RELEASE=$GRUNDER_RELEASE"
     restore
     echo "release: interrupted (SIG$1); ${release:-the release folder} is as it was" >&2
     finish
-    trap - EXIT
+    trap - EXIT "$1"
     kill -"$1" $$
 }
 trap 'interrupted INT' INT

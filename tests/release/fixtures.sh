@@ -105,9 +105,11 @@ repo misnamed 'set(CPACK_GENERATOR DEB)' 'set(CPACK_DEBIAN_FILE_NAME tiny-0.1.de
 repo unlisted 'install(FILES CMakeLists.txt DESTINATION share/tiny RENAME extra)' "${packs[@]}"
 # A test that signals the release it runs in, as the bad run names it, then
 # waits, deaf to every signal, for the release to end it: the release must
-# end its processes itself.
-mkdir interrupts
-cat > interrupts/signal.sh << 'EOF'
+# end its processes itself. One project for each signal, so that their
+# releases run side by side.
+for signal in int term hup; do
+    mkdir "interrupts-$signal"
+    cat > "interrupts-$signal/signal.sh" << 'EOF'
 # Ctrl-C signals the terminal's process group; kill(1) and a closing
 # terminal signal the release alone, its session's leader.
 trap '' INT TERM HUP
@@ -117,7 +119,8 @@ case $TINY_SIGNAL_TO in
 esac
 exec sleep 60
 EOF
-repo interrupts 'add_test(NAME interrupts COMMAND sh ${CMAKE_SOURCE_DIR}/signal.sh)' "${packs[@]}"
+    repo "interrupts-$signal" 'add_test(NAME interrupts COMMAND sh ${CMAKE_SOURCE_DIR}/signal.sh)' "${packs[@]}"
+done
 
 # Archives for the distcheck alone: a good one, whose tests find its sources
 # read-only and no git repository around them; one whose top folder has
