@@ -5,7 +5,10 @@
 # folder, a declaration edited since), the tests about to run are the old
 # ones, so it fails and says to run ctest again, rather than let them pass.
 #
-#   cmake -DBUILD_DIR=DIR -P build.cmake
+# It also makes the tests' own TMPDIR anew, and lists what the system's
+# temporary folder holds as they begin, for the row that runs after them.
+#
+#   cmake -DBUILD_DIR=DIR -DSYSTEM_TMPDIR=DIR -DTESTS_TMPDIR=DIR -DBEFORE=FILE -P build.cmake
 function(definitions variable)
     file(GLOB files "${BUILD_DIR}/CTestTestfile.cmake" "${BUILD_DIR}/tests/CTestTestfile.cmake"
         "${BUILD_DIR}/tests/*/CTestTestfile.cmake" "${BUILD_DIR}/tests/*/disabled.cmake"
@@ -18,6 +21,12 @@ function(definitions variable)
     set(${variable} "${sums}" PARENT_SCOPE)
 endfunction()
 
+file(REMOVE_RECURSE "${TESTS_TMPDIR}")
+file(MAKE_DIRECTORY "${TESTS_TMPDIR}")
+file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SYSTEM_TMPDIR}" "${SYSTEM_TMPDIR}/*" "${SYSTEM_TMPDIR}/.*")
+list(SORT entries)
+list(JOIN entries "\n" entries)
+file(WRITE "${BEFORE}" "${entries}\n")
 definitions(before)
 if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
     set(jobs "$ENV{CMAKE_BUILD_PARALLEL_LEVEL}")

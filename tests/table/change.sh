@@ -3,7 +3,8 @@
 # then does what shows its effect on the test table; its output and status
 # are that effect.
 #
-#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | unsampled | misplaced | undeclared-FOLDER |
+#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | unsampled | leaves-tmp | ignores-tmpdir |
+#             misplaced | undeclared-FOLDER |
 #             undescribed | unshowable
 set -u
 # The configure of a copy, without the slow parts it does not need here.
@@ -67,6 +68,23 @@ unsampled)
     grep -q '^transcript(fixed_number.ninety_five PROGRAM fixed_number STDIN' tests/exercises/CMakeLists.txt || exit 2
     quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF
     exec ctest --test-dir build -R '^package[.]deb_runs_fixed_number$' --output-on-failure
+    ;;
+leaves-tmp | ignores-tmpdir)
+    # A test that leaves a file in its TMPDIR, or in the system's temporary
+    # folder, which is this copy's TMPDIR: the row after the table names it
+    # (under CI, for the second). The file is removed afterwards.
+    mkdir tests/stray
+    if [ "$1" = leaves-tmp ]; then
+        # shellcheck disable=SC2016  # the $TMPDIR is the test's
+        echo 'add_test(NAME stray.leaves COMMAND sh -c "touch \"$TMPDIR/stray\"")' > tests/stray/CMakeLists.txt
+    else
+        echo "add_test(NAME stray.leaves COMMAND touch \"$TMPDIR/stray\")" > tests/stray/CMakeLists.txt
+    fi
+    quietly configure
+    CI=true ctest --test-dir build -R '^stray[.]' --output-on-failure
+    status=$?
+    rm -f "$TMPDIR/stray"
+    exit $status
     ;;
 misplaced)
     # A row of fixed_number in a new folder, on its first line.
