@@ -1,0 +1,74 @@
+#!/bin/bash
+# Runs a procedure of the README as a reader would, from the README's own
+# text: the block of commands indented under the line
+# "<!-- procedure: NAME -->", in the current folder, one command after the
+# other in one shell, with this script's standard input. The first command
+# that fails ends it, naming its line: "README.md:LINE: COMMAND: status N".
+# A command continued with \ counts from its first line, and the lines of a
+# here-document (<< 'EOF') belong to their command.
+#
+# "sudo" is the reader's: it runs the command as it stands, except that
+# "sudo apt-get install PACKAGE..." checks that each package is installed
+# (CI installs them from that line), and installs nothing.
+#
+#   readme.sh README NAME
+set -u
+if [ $# != 2 ]; then
+    echo "usage: readme.sh README NAME" >&2
+    exit 2
+fi
+readme=$1 name=$2
+file=$(basename "$readme")
+marks=$(grep -nxF -- "<!-- procedure: $name -->" "$readme" | cut -d: -f1)
+case $(wc -w <<< "$marks") in
+    1) ;;
+    0) echo "$file has no procedure $name (a line <!-- procedure: $name -->)"; exit 1 ;;
+    *) echo "$file has more than one procedure $name, at lines $(paste -sd' ' <<< "$marks")"; exit 1 ;;
+esac
+# The block: the lines indented by four blanks after the mark, blank lines
+# among them, each written into the script that runs it with a check after
+# each command.
+script=$(awk -v from="$marks" -v file="$file" '
+    function quote(s) { gsub(/\047/, "\047\\\047\047", s); return "\047" s "\047" }
+    NR <= from { next }
+    !started && /^$/ { next }
+    /^    / || /^$/ {
+        started = 1
+        line = substr($0, 5)
+        if (heredoc != "") {
+            print line
+            if (line == heredoc) heredoc = ""
+            next
+        }
+        if (line == "") { print ""; next }
+        if (first == 0) { first = NR; text = line }
+        if (match(line, /<<-? *[\047"]?[A-Za-z_]+[\047"]?/)) {
+            heredoc = substr(line, RSTART, RLENGTH)
+            sub(/^<<-? */, "", heredoc)
+            gsub(/[\047"]/, "", heredoc)
+        }
+        if (line ~ /\\$/) { print line; next }
+        print line " || failed " first " " quote(text) " $?"
+        first = 0
+        next
+    }
+    { exit }' "$readme")
+[ -n "$script" ] || { echo "$file: the procedure $name holds no command under its mark (line $marks)"; exit 1; }
+exec bash -c '
+failed() {
+    printf "%s:%s: %s: status %s\n" "$0" "$1" "$2" "$3"
+    exit 1
+}
+sudo() {
+    if [ "${1:-} ${2:-}" = "apt-get install" ]; then
+        shift 2
+        local package missing=()
+        for package in "$@"; do
+            dpkg-query -W -f="\${Status}" "$package" 2> /dev/null | grep -q " installed$" || missing+=("$package")
+        done
+        [ ${#missing[@]} = 0 ] || { echo "not installed: ${missing[*]}"; return 1; }
+        return 0
+    fi
+    "$@"
+}
+'"$script" "$file"
