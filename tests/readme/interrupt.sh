@@ -1,0 +1,34 @@
+#!/bin/bash
+# Runs COMMAND, a release, in a process group of its own, and once its
+# distcheck runs its tests sends SIGNAL to that whole group, as Ctrl-C sends
+# SIGINT to a terminal's foreground group and a system that stops a job
+# sends SIGTERM to it; then waits for the release to end. The release must
+# say that it was interrupted and that the release folder is as it was
+# (judge.sh, which runs this, looks at the folder, processes and TMPDIR).
+#
+#   interrupt.sh SIGNAL COMMAND...
+set -u
+if [ $# -lt 2 ]; then
+    echo "usage: interrupt.sh SIGNAL COMMAND..." >&2
+    exit 2
+fi
+signal=$1
+shift
+log=$(mktemp) || exit 2
+trap 'rm -f "$log"' EXIT
+setsid "$@" > "$log" 2>&1 &
+group=$!
+waited=0
+until compgen -G "${TMPDIR:-/tmp}/*-distcheck.*/tests.log" > /dev/null; do
+    kill -0 "$group" 2> /dev/null || { cat "$log"; echo "interrupt.sh: the release ended before its tests ran"; exit 1; }
+    [ $waited -lt 3000 ] || { cat "$log"; echo "interrupt.sh: no tests ran in 600 s"; kill -KILL -- -"$group"; exit 1; }
+    sleep 0.2
+    waited=$((waited + 1))
+done
+kill -s "$signal" -- -"$group"
+wait "$group"
+status=$?
+cat "$log"
+echo "interrupt.sh: the release, sent SIG$signal, ended with status $status"
+grep -qE "^release: interrupted \(SIG$signal\); .*/build/release is as it was$" "$log" ||
+    { echo "interrupt.sh: the release did not say that it was interrupted and build/release is as it was"; exit 1; }
