@@ -1,18 +1,18 @@
 #!/bin/bash
 # Checks that the README shows what a release holds as release/contents
 # states it: the first cells of the table under "<!-- release contents -->"
-# are the artefacts it names for the version, in its order.
+# are the artefacts it names, in its order, V standing for the version.
 #
-#   contents.sh README SOURCE-DIR VERSION
+#   contents.sh README SOURCE-DIR
 set -u
-if [ $# != 3 ]; then
-    echo "usage: contents.sh README SOURCE-DIR VERSION" >&2
+if [ $# != 2 ]; then
+    echo "usage: contents.sh README SOURCE-DIR" >&2
     exit 2
 fi
-readme=$1 src=$2 version=$3
+readme=$1 src=$2
 shown=$(awk '/^<!-- release contents -->$/ { on = 1; next }
-    on && /^\| `/ { cell = $2; gsub(/`/, "", cell); print cell; seen = 1; next }
+    on && /^\| `/ { cell = $2; gsub(/`/, "", cell); gsub(/V/, "@VERSION@", cell); print cell; seen = 1; next }
     on && seen && !/^\|/ { exit }' FS=' *[|] *' "$readme" | paste -sd' ')
-stated=$(bash "$src/release/check_folder.sh" --names "$src" "$version" | paste -sd' ') || { echo "$stated"; exit 1; }
+stated=$(bash "$src/release/check_folder.sh" --names "$src" @VERSION@ | paste -sd' ') || { echo "$stated"; exit 1; }
 [ "$shown" = "$stated" ] ||
     { echo "$readme shows a release of [$shown], release/contents states [$stated]"; exit 1; }

@@ -9,10 +9,10 @@
 #   changelog.sh CASE
 #
 # CASE is one of:
-#   next          a dated entry of 9.8.7 above 1.0.0's
-#   undated       1.0.0's alone, without its trailer
-#   undated-next  an entry of 9.8.7 without its trailer, above 1.0.0's
-#   misdated-next an entry of 9.8.7 whose trailer has no time, above 1.0.0's
+#   next          a dated entry of 9.8.7 above the newest
+#   undated       the newest entry alone, without its trailer
+#   undated-next  an entry of 9.8.7 without its trailer, above the newest
+#   misdated-next an entry of 9.8.7 whose trailer has no time, above the newest
 #   no-entry      a first line that opens no entry
 set -u
 # shellcheck source=../lib/lib.sh
@@ -27,7 +27,7 @@ above() {
 entry='grunder (9.8.7) unstable; urgency=medium'
 case $1 in
     next) above "$entry" '' '  * Next.' '' "$trailer  Fri, 01 Jan 2027 12:00:00 +0000" ;;
-    undated) sed -i '/^ -- /d' "$log" ;;
+    undated) sed -i '0,/^[a-z]/!{/^[a-z]/,$d}; /^ -- /d' "$log" ;;
     undated-next) above "$entry" '' '  * Next.' ;;
     misdated-next) above "$entry" '' '  * Next.' '' "$trailer  Fri, 01 Jan 2027" ;;
     no-entry) sed -i '1s/.*/grunder 9.8.7/' "$log" ;;
