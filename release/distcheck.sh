@@ -71,6 +71,10 @@ written() {
 }
 
 export CI=true
+# The build and its tests keep their temporary files in the work folder,
+# which goes, or is kept, as a whole.
+export TMPDIR=$work/tmp
+mkdir -p "$TMPDIR" || exit 2
 # step NAME COMMAND...: runs a step with its output in a log, shown on failure.
 # A configure fails most often for a file the archive lacks.
 # Each runs in the background, so that a signal to the distcheck is handled

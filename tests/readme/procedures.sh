@@ -43,6 +43,8 @@ fresh() {
 # Commits the user makes, whoever runs this and whatever git knows of them.
 export GIT_AUTHOR_NAME=user GIT_AUTHOR_EMAIL=user@invalid GIT_COMMITTER_NAME=user GIT_COMMITTER_EMAIL=user@invalid
 version=$(dpkg-parsechangelog -l "$src/packaging/changelog" -S Version) || exit 2
+# The procedures run in a user's locale, not in the C locale of the checks.
+export LC_ALL=C.UTF-8
 
 case $case in
 quick-start)
@@ -57,8 +59,10 @@ test-command | rows | wine-by-hand | install)
     test-command | rows) procedure "$case" || exit 1 ;;
     wine-by-hand)
         out=$(procedure wine-by-hand) || { printf '%s\n' "$out"; exit 1; }
-        # Wine's server lingers a few seconds after its last program.
+        # Wine's server lingers a few seconds after its last program, and
+        # leaves its folder in TMPDIR, as it does for a user in /tmp.
         WINEPREFIX=$clone/build/tests/windows/wineprefix /usr/lib/wine/wineserver -w
+        rm -rf "${TMPDIR:?}"/wine-*
         check "round_tally.exe by hand, its line of round 10" "Omgång 10: 20 25 25" "$(tail -n 1 <<< "$out" | tr -d '\r')"
         ;;
     install)
@@ -92,7 +96,7 @@ add-program-*)
             grep -q 'printf("Hej!\\n");' exercises/hej.cpp || exit 2
         fi
     done
-    procedure add-program-check
+    procedure add-program-check || exit 1
     ;;
 new-version)
     fresh
