@@ -41,7 +41,7 @@ walk() {
         while [ $i -lt ${#session} ] && [ $j -lt ${#output} ] && [ "${session:i:1}" = "${output:j:1}" ]; do
             i=$((i + 1)) j=$((j + 1))
         done
-        [ $i = ${#session} ] && [ $j = ${#output} ] && { echo done; return; }
+        [ $i = ${#session} ] && [ $j = ${#output} ] && { echo "done"; return; }
         # What stands here in the session is an answer, up to its line end.
         rest=${session:i}
         [[ $rest == *$'\n'* ]] || { echo "differs $i"; return; }

@@ -1,4 +1,5 @@
 #!/bin/bash
+# shellcheck disable=SC2016  # commands for reprotest and CMake, written as they stand
 # Checks reproducibility as the reproducible-builds project checks it:
 # reprotest builds twice, in a scratch clone of this project as it stands,
 # the second time under its variations, and diffoscope shows what differs.
@@ -35,7 +36,6 @@ pack='cmake -S . -B b -DBUILD_TESTING=OFF -DGRUNDER_WINDOWS=OFF > /dev/null &&
 # COMMAND prints as the build is configured (not as it is packed: cpack
 # packs in UTC, whatever the zone).
 readme_line() {
-    # shellcheck disable=SC2016  # CMake's, as they stand
     printf '%s\n' "execute_process(COMMAND sh -c [==[$1]==] OUTPUT_VARIABLE value)" \
         'file(APPEND "${CMAKE_BINARY_DIR}/packaging/README.in" "${value}")' >> cmake/packaging.cmake
     git commit -qam "The installed README depends on one thing"
