@@ -54,7 +54,15 @@ if [ -n "$folder" ]; then
     beside "$folder" > "$work/beside"
 fi
 
-GRUNDER_JUDGED=$work/tmp TMPDIR=$work/tmp setsid -w "$@"
+# In the background, so that a signal to the judge is handled at once: the
+# command, in a session of its own, does not get the signal, so its
+# processes are ended here before the judge ends.
+GRUNDER_JUDGED=$work/tmp TMPDIR=$work/tmp setsid -w "$@" &
+for signal in INT:130 TERM:143 HUP:129; do
+    # shellcheck disable=SC2064  # the signal and status are fixed here
+    trap "trap '' INT TERM HUP; bash '$here/../../release/leftovers.sh' --quiet 'GRUNDER_JUDGED=$work/tmp'; exit ${signal#*:}" "${signal%:*}"
+done
+wait $!
 status=$?
 
 faults=0

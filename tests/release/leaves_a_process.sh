@@ -7,6 +7,7 @@ set -u
 mark=$1
 shift
 env "$mark" sleep 60 &
+trap 'kill $! 2> /dev/null' INT TERM HUP
 until { tr '\0' '\n' < "/proc/$!/environ"; } 2> /dev/null | grep -qxF "$mark"; do
     sleep 0.01
 done

@@ -1,0 +1,41 @@
+#!/bin/bash
+# Runs the checks area of the copy (the current folder), built, in a process
+# group of its own, and interrupts it as Ctrl-C does, SIGINT to the whole
+# group, once the dialog row whose program waits a minute has started; then
+# waits for ctest to end, which it does once the processes of its tests
+# have (a hang guard of 30 s names those still running). judge.sh, which
+# runs this, then finds any process of the run still running: there must be
+# none.
+#
+#   interrupted.sh
+set -u
+quietly() {
+    "$@" > quiet.log 2>&1 || { cat quiet.log; echo "interrupted.sh: $* failed"; exit 2; }
+}
+quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF
+quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+setsid ctest --test-dir build -L '^checks$' -j 8 > ctest.log 2>&1 &
+group=$!
+tries=0
+until grep -q 'Start .*checks\.dialog_waits_for_the_end$' ctest.log; do
+    kill -0 "$group" 2> /dev/null || { cat ctest.log; echo "interrupted.sh: ctest ended before the row started"; exit 1; }
+    [ $tries -lt 1200 ] || { cat ctest.log; echo "interrupted.sh: the row did not start in 60 s"; exit 1; }
+    sleep 0.05
+    tries=$((tries + 1))
+done
+# Its program runs once its dialog has begun.
+sleep 0.5
+kill -INT -- -"$group"
+tries=0
+while kill -0 "$group" 2> /dev/null; do
+    if [ $tries -ge 300 ]; then
+        echo "interrupted.sh: ctest still runs 30 s after SIGINT, with these processes of its run:"
+        ps -o pid=,args= -s "$group"
+        kill -KILL -- -"$group"
+        exit 1
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+done
+wait "$group"
+echo "interrupted.sh: ctest, interrupted, ended with status $?"
