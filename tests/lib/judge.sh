@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs a command, as a release or a test run is run, and judges what it left
-# behind, whatever it says of itself: the command runs in a session of its
-# own (so that a signal it sends to its process group reaches no further),
+# behind, whatever it says of itself: the command runs in a process group of
+# its own (so that a signal it sends to its group reaches no further),
 # with TMPDIR a fresh folder, which goes afterwards, and every process it
 # starts carries that folder in its environment, as GRUNDER_JUDGED. Once it
 # has ended, each of these is a fault, named:
@@ -54,10 +54,14 @@ if [ -n "$folder" ]; then
     beside "$folder" > "$work/beside"
 fi
 
-# In the background, so that a signal to the judge is handled at once: the
-# command, in a session of its own, does not get the signal, so its
-# processes are ended here before the judge ends.
-GRUNDER_JUDGED=$work/tmp TMPDIR=$work/tmp setsid -w "$@" &
+# A job of its own (set -m): in a process group of its own, and not deaf to
+# SIGINT, as a background command of a shell without job control is. In the
+# background, so that a signal to the judge is handled at once: the
+# command, in its own group, does not get the signal, so its processes are
+# ended here before the judge ends.
+set -m
+GRUNDER_JUDGED=$work/tmp TMPDIR=$work/tmp "$@" &
+set +m
 for signal in INT:130 TERM:143 HUP:129; do
     # shellcheck disable=SC2064  # the signal and status are fixed here
     trap "trap '' INT TERM HUP; bash '$here/../../release/leftovers.sh' --quiet 'GRUNDER_JUDGED=$work/tmp'; exit ${signal#*:}" "${signal%:*}"

@@ -16,8 +16,12 @@ signal=$1
 shift
 log=$(mktemp) || exit 2
 trap 'rm -f "$log"' EXIT
-setsid "$@" > "$log" 2>&1 &
+# A job of its own (set -m): in a process group of its own, and not deaf to
+# SIGINT, as a background command of a shell without job control is.
+set -m
+"$@" > "$log" 2>&1 &
 group=$!
+set +m
 waited=0
 until compgen -G "${TMPDIR:-/tmp}/*-distcheck.*/tests.log" > /dev/null; do
     kill -0 "$group" 2> /dev/null || { cat "$log"; echo "interrupt.sh: the release ended before its tests ran"; exit 1; }

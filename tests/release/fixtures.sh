@@ -111,11 +111,11 @@ for signal in int term hup; do
     mkdir "interrupts-$signal"
     cat > "interrupts-$signal/signal.sh" << 'EOF'
 # Ctrl-C signals the terminal's process group; kill(1) and a closing
-# terminal signal the release alone, its session's leader.
+# terminal signal the release alone, its process group's leader.
 trap '' INT TERM HUP
 case $TINY_SIGNAL_TO in
     group) kill -s "$TINY_SIGNAL" 0 ;;
-    leader) kill -s "$TINY_SIGNAL" "$(ps -o sid= -p $$ | tr -d ' ')" ;;
+    leader) kill -s "$TINY_SIGNAL" "$(ps -o pgid= -p $$ | tr -d ' ')" ;;
 esac
 exec sleep 60
 EOF
