@@ -2,9 +2,12 @@
 # Runs COMMAND, a release, in a process group of its own, and once its
 # distcheck runs its tests sends SIGNAL to that whole group, as Ctrl-C sends
 # SIGINT to a terminal's foreground group and a system that stops a job
-# sends SIGTERM to it; then waits for the release to end. The release must
-# say that it was interrupted and that the release folder is as it was
-# (judge.sh, which runs this, looks at the folder, processes and TMPDIR).
+# sends SIGTERM to it; then waits for the release to end: for every process
+# it started, as the command itself (cmake's workflow) may end first, while
+# the release ends the rest (a hang guard of 30 s names any left). The
+# release must say that it was interrupted and that the release folder is
+# as it was (judge.sh, which runs this, looks at the folder, processes and
+# TMPDIR).
 #
 #   interrupt.sh SIGNAL COMMAND...
 set -u
@@ -19,7 +22,7 @@ trap 'rm -f "$log"' EXIT
 # A job of its own (set -m): in a process group of its own, and not deaf to
 # SIGINT, as a background command of a shell without job control is.
 set -m
-"$@" > "$log" 2>&1 &
+GRUNDER_RUN=interrupt.$$ "$@" > "$log" 2>&1 &
 group=$!
 set +m
 waited=0
@@ -32,6 +35,18 @@ done
 kill -s "$signal" -- -"$group"
 wait "$group"
 status=$?
+run() { grep -lsxzF "GRUNDER_RUN=interrupt.$$" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'; }
+waited=0
+while [ -n "$(run)" ]; do
+    if [ $waited -ge 300 ]; then
+        cat "$log"
+        echo "interrupt.sh: 30 s after SIG$signal, these processes of the release still run:"
+        for pid in $(run); do ps -o pid=,args= -p "$pid"; done
+        exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
 cat "$log"
 echo "interrupt.sh: the release, sent SIG$signal, ended with status $status"
 grep -qE "^release: interrupted \(SIG$signal\); .*/build/release is as it was$" "$log" ||

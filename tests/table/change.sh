@@ -81,7 +81,8 @@ leaves-tmp | ignores-tmpdir)
         echo "add_test(NAME stray.leaves COMMAND touch \"$TMPDIR/stray\")" > tests/stray/CMakeLists.txt
     fi
     quietly configure
-    CI=true ctest --test-dir build -R '^stray[.]' --output-on-failure
+    # As under CI, and not inside a distcheck, which would not look.
+    CI=true env -u GRUNDER_DISTCHECK ctest --test-dir build -R '^stray[.]' --output-on-failure
     status=$?
     rm -f "$TMPDIR/stray"
     exit $status
