@@ -50,7 +50,8 @@ if [ $pty = 1 ]; then
     command -v script > /dev/null || { echo "dialog.sh: script(1) not found" >&2; exit 2; }
     script -q -e -c "$(printf '%q ' "$@")" /dev/null < "$work/to" > "$work/from" &
 else
-    "$@" < "$work/to" > "$work/from" &
+    # No library preloaded into it (see transcript.sh).
+    LD_PRELOAD='' "$@" < "$work/to" > "$work/from" &
 fi
 pid=$!
 # Each open waits for the other end: the program opens its input first.

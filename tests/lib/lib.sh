@@ -6,10 +6,6 @@
 # the language of the locale: the scripts and what they start read and
 # compare them in the C locale, whatever the caller's, and count in bytes.
 export LC_ALL=C
-# Nor is a library preloaded into what they start (faketime's, say): it opens
-# files of its own as a program starts, which then holds standard input open
-# where a row closed it, and makes system calls the program does not.
-unset LD_PRELOAD
 #
 # usage prints the forms of the script that sources this file, as its header
 # gives them (the lines "#   NAME ..."; each up to a run of blanks before a

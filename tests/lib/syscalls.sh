@@ -44,7 +44,8 @@ for ((n = 0; n < count; n++)); do
     printf '%s' "$unit" >> "$work/expected"
 done
 
-"$strace" -f -qq -o "$work/trace" -e trace=read,write -e signal=none -- \
+# No library preloaded into it (see transcript.sh): one makes calls of its own.
+LD_PRELOAD='' "$strace" -f -qq -o "$work/trace" -e trace=read,write -e signal=none -- \
     "$@" < "$work/in" > "$work/out"
 rc=$?
 check "${row}input $count copies of \"$(printf '%s' "$input" | escape --inline)\": exit status" 0 "$rc"

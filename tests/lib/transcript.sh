@@ -34,14 +34,18 @@ trap 'rm -rf "$work"' EXIT
 printf '%b' "$input" > "$work/in"
 printf '%b' "$expected" > "$work/expected"
 
-# run LABEL STDIN-REDIRECTION [EXTRA-ARGS...]
+# run LABEL STDIN-REDIRECTION [EXTRA-ARGS...]. The program runs with no
+# library preloaded (faketime's, say, under reprotest): one opens files of
+# its own as the program starts, and would hold standard input open where a
+# row closed it. Set empty by the shell itself, so that no other program
+# with that library runs between the redirection and the program.
 run() {
     local label=$1 how=$2 rc
     shift 2
     case $how in
-        file) "${cmd[@]}" "$@" < "$work/in" > "$work/out" 2> "$work/err"; rc=$? ;;
-        empty) "${cmd[@]}" "$@" < /dev/null > "$work/out" 2> "$work/err"; rc=$? ;;
-        closed) "${cmd[@]}" "$@" <&- > "$work/out" 2> "$work/err"; rc=$? ;;
+        file) LD_PRELOAD='' "${cmd[@]}" "$@" < "$work/in" > "$work/out" 2> "$work/err"; rc=$? ;;
+        empty) LD_PRELOAD='' "${cmd[@]}" "$@" < /dev/null > "$work/out" 2> "$work/err"; rc=$? ;;
+        closed) LD_PRELOAD='' "${cmd[@]}" "$@" <&- > "$work/out" 2> "$work/err"; rc=$? ;;
     esac
     if [ "$rc" != "$status" ]; then
         echo "$row$label: exit status $rc, expected $status"

@@ -8,6 +8,8 @@
 #
 #   fixtures.sh DIR
 set -eu
+# As a release makes its files, whatever the caller's umask.
+umask 022
 dir=$1
 rm -rf "$dir"
 mkdir -p "$dir"
