@@ -9,7 +9,8 @@
 #
 # "sudo" is the reader's: it runs the command as it stands, except that
 # "sudo apt-get install PACKAGE..." checks that each package is installed
-# (CI installs them from that line), and installs nothing.
+# (CI installs them from that line), and installs nothing; and apt, which
+# asks the reader to confirm, is answered yes (apt-get -y).
 #
 #   readme.sh README NAME
 set -u
@@ -68,6 +69,11 @@ sudo() {
         done
         [ ${#missing[@]} = 0 ] || { echo "not installed: ${missing[*]}"; return 1; }
         return 0
+    fi
+    if [ "${1:-}" = apt ]; then
+        shift
+        DEBIAN_FRONTEND=noninteractive apt-get -y "$@"
+        return
     fi
     "$@"
 }

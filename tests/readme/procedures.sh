@@ -14,6 +14,9 @@
 #   wine-by-hand     round_tally.exe under Wine, in the tests' prefix
 #   install          install under ~/.local, start a program, read the
 #                    manual page's paths, then uninstall: nothing is left
+#   install-package  release, install the package into the system (as
+#                    root), start a program, read the manual page, remove
+#                    it: nothing of it is left
 #   change-prompt    a prompt changed in every place that holds it
 #   add-program-puts, add-program-printf
 #                    a program added in its five places, printing with puts
@@ -52,7 +55,7 @@ quick-start)
     out=$(printf '0\n' | procedure quick-start) || { printf '%s\n' "$out"; exit 1; }
     [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; echo "procedures.sh: the calculator did not start"; exit 1; }
     ;;
-test-command | rows | wine-by-hand | install)
+test-command | rows | wine-by-hand | install | install-package)
     [ -d "$clone/build" ] || { echo "procedures.sh: no clone built by quick-start in $clone"; exit 2; }
     cd "$clone" || exit 2
     case $case in
@@ -77,6 +80,16 @@ test-command | rows | wine-by-hand | install)
         procedure uninstall || exit 1
         left=$(find "$HOME/.local" -name '*grunder*' -o -type f | LC_ALL=C sort)
         [ -z "$left" ] || { echo "procedures.sh: left under $HOME/.local after the uninstall:"; echo "$left"; failed=1; }
+        ;;
+    install-package)
+        dpkg-query -W grunder > /dev/null 2>&1 && { echo "procedures.sh: grunder is installed already"; exit 2; }
+        procedure release || exit 1
+        cd "$clone" || exit 2
+        out=$(printf '0\n' | procedure install-package) || { printf '%s\n' "$out"; exit 1; }
+        [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; echo "procedures.sh: the package's calculator did not start"; exit 1; }
+        [[ $out == *'/usr/libexec/grunder/'* ]] || { printf '%s\n' "$out"; echo "procedures.sh: man grunder did not show the page"; exit 1; }
+        left=$(dpkg-query -W grunder 2> /dev/null; find /usr/libexec/grunder /usr/lib/grunder /usr/share/doc/grunder /usr/share/man/man7/grunder.7.gz 2> /dev/null)
+        [ -z "$left" ] || { echo "procedures.sh: left after the package's removal:"; echo "$left"; failed=1; }
         ;;
     esac
     ;;
