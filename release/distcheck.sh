@@ -56,7 +56,9 @@ done
 
 tops=$(tar -tzf "$archive" | cut -d/ -f1 | sort -u | paste -sd' ') || die "cannot read $archive"
 [ "$tops" = "$name" ] || die "$archive holds [$tops] at its top, not the one folder $name/"
-tar -xzf "$archive" -C "$work" || die "cannot unpack $archive"
+# Its times are the commit's, which may lie ahead of this clock (another
+# machine's, or a faked one): no cause for a warning.
+tar --warning=no-timestamp -xzf "$archive" -C "$work" || die "cannot unpack $archive"
 chmod -R a-w "$src"
 # Every file with its size, time and mode; a folder with its mode, as its
 # time changes with what is added to it, and that is listed anyway.
