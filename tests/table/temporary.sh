@@ -19,6 +19,8 @@ if [ -d "$tests" ]; then
     left=$(find "$tests" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | paste -sd' ')
     if [ -n "$left" ]; then
         echo "left in the tests' TMPDIR, $tests: $left"
+        echo "what they hold, up to three levels down:"
+        (cd "$tests" && find . -mindepth 1 -maxdepth 3 | LC_ALL=C sort | head -n 40)
         failed=1
     fi
     chmod -R u+w "$tests" && rm -rf "$tests"
