@@ -1,8 +1,9 @@
 #!/bin/bash
 # Runs a command under Wine in the prefix PREFIX, then ends that prefix's
 # wineserver and every Wine process it serves, whether the command passed,
-# failed, ran out of time or was interrupted: no Wine process outlives the
-# test that started it. Wine says nothing on standard error unless the
+# failed, ran out of time or was interrupted, and then every process left
+# with that prefix in its environment: no Wine process outlives the test
+# that started it. Wine says nothing on standard error unless the
 # command does, and its server's folder, which it makes in TMPDIR, is
 # PREFIX.tmp, removed at the end: nothing of Wine is left in the system's
 # temporary folder.
@@ -31,8 +32,16 @@ export WINEPREFIX=$3 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 export TMPDIR=$WINEPREFIX.tmp
 shift 4
 mkdir -p "$TMPDIR" || exit 2
-# -k ends the server and its clients; -w waits until it has gone.
-end_wine() { "$wineserver" -k 2> /dev/null; "$wineserver" -w 2> /dev/null; }
+# -k ends the server and its clients; -w waits until it has gone. A client
+# that starts as the server goes (winedevice.exe, seen under load) outlives
+# it, holding the test's output open: leftovers.sh ends every process of
+# the prefix all the same.
+leftovers=$(cd "$(dirname "$0")/../../release" && pwd)/leftovers.sh
+end_wine() {
+    "$wineserver" -k 2> /dev/null
+    "$wineserver" -w 2> /dev/null
+    bash "$leftovers" --quiet "WINEPREFIX=$WINEPREFIX"
+}
 pid=''
 trap '[ -z "$pid" ] || kill -KILL "$pid" 2> /dev/null; end_wine; rm -rf "$TMPDIR"' EXIT
 trap 'exit 130' INT
