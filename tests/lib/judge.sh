@@ -3,8 +3,9 @@
 # behind, whatever it says of itself: the command runs in a process group of
 # its own (so that a signal it sends to its group reaches no further),
 # with TMPDIR a fresh folder, which goes afterwards, and every process it
-# starts carries that folder in its environment, as GRUNDER_JUDGED. Once it
-# has ended, each of these is a fault, named:
+# starts carries that folder in its environment, as GRUNDER_JUDGED_N, N the
+# judge's own (a judge within a judge gives its processes both marks). Once
+# it has ended, each of these is a fault, named:
 #   - a process of it still running (which is then ended);
 #   - anything left in its TMPDIR (--tree=none, the default), but with
 #     --tree=kept exactly one folder, which a failed release keeps (its
@@ -34,7 +35,10 @@ folder=${keeps:-$replaces}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/judge.XXXXXX") || exit 2
 mkdir "$work/tmp" || exit 2
-trap 'chmod -R u+w "$work" 2> /dev/null; rm -rf "$work"' EXIT
+# The folder goes at the end; a process that the judge has just ended may
+# still be leaving, so it is tried again for a while.
+trap 'for _ in 1 2 3 4 5 6 7 8 9 10; do chmod -R u+w "$work" 2> /dev/null; rm -rf "$work" 2> /dev/null; [ -e "$work" ] || break; sleep 0.2; done' EXIT
+mark=GRUNDER_JUDGED_${work##*.}=$work/tmp
 
 # state DIR: every entry under DIR with its type, mode, size and link or
 # checksum, or "absent".
@@ -60,11 +64,11 @@ fi
 # command, in its own group, does not get the signal, so its processes are
 # ended here before the judge ends.
 set -m
-GRUNDER_JUDGED=$work/tmp TMPDIR=$work/tmp "$@" &
+env "$mark" TMPDIR="$work/tmp" "$@" &
 set +m
 for signal in INT:130 TERM:143 HUP:129; do
     # shellcheck disable=SC2064  # the signal and status are fixed here
-    trap "trap '' INT TERM HUP; bash '$here/../../release/leftovers.sh' --quiet 'GRUNDER_JUDGED=$work/tmp'; exit ${signal#*:}" "${signal%:*}"
+    trap "trap '' INT TERM HUP; bash '$here/../../release/leftovers.sh' --quiet '$mark'; exit ${signal#*:}" "${signal%:*}"
 done
 wait $!
 status=$?
@@ -72,7 +76,7 @@ status=$?
 faults=0
 fault() { echo "judge.sh: $*"; faults=1; }
 # A process of it left running is named, then ended.
-left=$(bash "$here/../../release/leftovers.sh" "GRUNDER_JUDGED=$work/tmp") || fault "the command left processes running (above)"
+left=$(bash "$here/../../release/leftovers.sh" "$mark") || fault "the command left processes running (above)"
 [ -z "$left" ] || printf '%s\n' "$left"
 if [ -n "$keeps" ]; then
     state "$keeps" > "$work/after"
