@@ -67,16 +67,13 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND CMAKE_CX
 endif()
 
 # Every test runs with a TMPDIR of the table's own, in the system's
-# temporary folder, which the test build makes anew and a row after the
-# table finds empty (tests/table/temporary.sh); one for each build folder.
-if(NOT "$ENV{TMPDIR}" STREQUAL "")
-    set(GRUNDER_SYSTEM_TMPDIR "$ENV{TMPDIR}")
-else()
-    set(GRUNDER_SYSTEM_TMPDIR /tmp)
-endif()
+# temporary folder as ctest finds it when it runs (TMPDIR, or /tmp), which
+# the test build makes anew and a row after the table finds empty
+# (tests/table/temporary.sh); one for each build folder. The file CTest
+# reads last gives each test both, as TMPDIR and GRUNDER_SYSTEM_TMPDIR.
 string(SHA1 tag "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${tag}" 0 12 tag)
-set(GRUNDER_TEST_TMPDIR "${GRUNDER_SYSTEM_TMPDIR}/grunder-tests.${tag}")
+set(GRUNDER_TEST_TMPDIR_NAME "grunder-tests.${tag}")
 set(GRUNDER_TMP_BEFORE "${CMAKE_BINARY_DIR}/tests/temporary-before.txt")
 
 # Where the rows marked SAMPLE leave their program's sample run, one file a

@@ -6,9 +6,11 @@
 # ones, so it fails and says to run ctest again, rather than let them pass.
 #
 # It also makes the tests' own TMPDIR anew, and lists what the system's
-# temporary folder holds as they begin, for the row that runs after them.
+# temporary folder holds as they begin, for the row that runs after them:
+# the two folders are GRUNDER_TESTS_TMPDIR and GRUNDER_SYSTEM_TMPDIR, which
+# CTest gives it.
 #
-#   cmake -DBUILD_DIR=DIR -DSYSTEM_TMPDIR=DIR -DTESTS_TMPDIR=DIR -DBEFORE=FILE -P build.cmake
+#   cmake -DBUILD_DIR=DIR -DBEFORE=FILE -P build.cmake
 function(definitions variable)
     file(GLOB files "${BUILD_DIR}/CTestTestfile.cmake" "${BUILD_DIR}/tests/CTestTestfile.cmake"
         "${BUILD_DIR}/tests/*/CTestTestfile.cmake" "${BUILD_DIR}/tests/*/disabled.cmake"
@@ -21,6 +23,11 @@ function(definitions variable)
     set(${variable} "${sums}" PARENT_SCOPE)
 endfunction()
 
+set(TESTS_TMPDIR "$ENV{GRUNDER_TESTS_TMPDIR}")
+set(SYSTEM_TMPDIR "$ENV{GRUNDER_SYSTEM_TMPDIR}")
+if(TESTS_TMPDIR STREQUAL "" OR SYSTEM_TMPDIR STREQUAL "")
+    message(FATAL_ERROR "build: GRUNDER_TESTS_TMPDIR and GRUNDER_SYSTEM_TMPDIR are not set: run it from ctest")
+endif()
 file(REMOVE_RECURSE "${TESTS_TMPDIR}")
 file(MAKE_DIRECTORY "${TESTS_TMPDIR}")
 file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SYSTEM_TMPDIR}" "${SYSTEM_TMPDIR}/*" "${SYSTEM_TMPDIR}/.*")

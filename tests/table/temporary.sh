@@ -1,19 +1,20 @@
 #!/bin/bash
 # Run after every test of the table: finds what the tests left in their own
 # TMPDIR, which each test is given (tests/CMakeLists.txt) and which must be
-# empty by now, and removes it, so that the next run starts clean. Under CI,
+# empty by now, and removes it, so that the next run starts clean; CTest
+# gives it as its TMPDIR, and the system's as GRUNDER_SYSTEM_TMPDIR. Under CI,
 # on a machine of its own, it also finds what is new in the system's
 # temporary folder since the test build listed it (BEFORE), as left by a
 # tool that ignores TMPDIR; elsewhere, and inside a release's distcheck,
 # other programs write there too, and that is not looked at.
 #
-#   temporary.sh SYSTEM-TMPDIR TESTS-TMPDIR BEFORE
+#   temporary.sh BEFORE
 set -u
-if [ $# != 3 ]; then
-    echo "usage: temporary.sh SYSTEM-TMPDIR TESTS-TMPDIR BEFORE" >&2
+if [ $# != 1 ] || [ -z "${GRUNDER_SYSTEM_TMPDIR:-}" ] || [ -z "${TMPDIR:-}" ]; then
+    echo "usage: temporary.sh BEFORE, run by ctest" >&2
     exit 2
 fi
-system=$1 tests=$2 before=$3
+before=$1 system=$GRUNDER_SYSTEM_TMPDIR tests=$TMPDIR
 failed=0
 if [ -d "$tests" ]; then
     left=$(find "$tests" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | paste -sd' ')
