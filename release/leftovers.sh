@@ -26,6 +26,11 @@ marked() {
 }
 mapfile -t pids < <(marked)
 [ ${#pids[@]} = 0 ] && exit 0
+# One that was just ending when it was read (a loaded machine gives it time)
+# is gone a moment later: it was not left.
+sleep 0.2
+mapfile -t pids < <(marked)
+[ ${#pids[@]} = 0 ] && exit 0
 if [ $quiet = 0 ]; then
     for pid in "${pids[@]}"; do
         echo "left running with $mark: $pid $({ tr '\0' ' ' < "/proc/$pid/cmdline"; } 2> /dev/null)"
