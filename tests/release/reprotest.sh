@@ -68,13 +68,15 @@ fi
 # reprotest's control build uses one processor, its second build all of
 # them. A release on one processor would take long: its control build uses
 # two, where there are more.
-cpus=()
-[ "$case" = release ] && [ "$(nproc)" -gt 2 ] && cpus=(--min-cpus=2)
-reprotest "${cpus[@]}" --variations="$variations" --store-dir="$work/store" -c "$build" . "$artefacts" \
+# For the release, what reprotest varies is said.
+options=()
+[ "$case" = release ] && options=(--verbosity=1)
+[ "$case" = release ] && [ "$(nproc)" -gt 2 ] && options+=(--min-cpus=2)
+reprotest "${options[@]}" --variations="$variations" --store-dir="$work/store" -c "$build" . "$artefacts" \
     > "$work/reprotest.log" 2>&1
 status=$?
 if [ "$case" = release ]; then
-    cat "$work/reprotest.log"
+    grep -v '^│' "$work/reprotest.log"
     [ $status = 0 ] || { echo "reprotest.sh: the release differs under reprotest's variations (above)"; exit 1; }
     echo "reprotest.sh: SHA256SUMS of both releases:"
     cat "$work/store/control/source-root/build/release/SHA256SUMS"
