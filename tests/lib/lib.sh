@@ -7,6 +7,15 @@
 # compare them in the C locale, whatever the caller's, and count in bytes.
 export LC_ALL=C
 #
+# Ctrl-C, a TERM or a hang-up ends a check at once, as its status says: a
+# shell sent SIGINT while it waits for a command goes on with the next one
+# when that command did not end of it (it was ending already), and on a
+# loaded machine a check script then ran to its end long after the run it
+# belonged to was interrupted.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+#
 # usage prints the forms of the script that sources this file, as its header
 # gives them (the lines "#   NAME ..."; each up to a run of blanks before a
 # description), and ends it with status 2, that of a misuse.

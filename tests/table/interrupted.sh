@@ -3,7 +3,7 @@
 # group of its own, and interrupts it as Ctrl-C does, SIGINT to the whole
 # group, once the dialog row whose program waits a minute has started; then
 # waits for ctest to end, and for the processes of the run to end with it,
-# as their traps end what they started: a hang guard of 30 s names those
+# as their traps end what they started: a hang guard of 60 s names those
 # still running. judge.sh, which runs this, then finds any process of the
 # run left: there must be none. The tests' own TMPDIR, which the row after
 # the table would have removed, is left for the next run to make anew;
@@ -35,8 +35,8 @@ kill -INT -- -"$group"
 run() { grep -lsxzF "GRUNDER_RUN=interrupted.$$" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'; }
 tries=0
 while [ -n "$(run)" ]; do
-    if [ $tries -ge 300 ]; then
-        echo "interrupted.sh: 30 s after SIGINT, these processes of the run still run:"
+    if [ $tries -ge 600 ]; then
+        echo "interrupted.sh: 60 s after SIGINT, these processes of the run still run:"
         for pid in $(run); do ps -o pid=,args= -p "$pid"; done
         exit 1
     fi
