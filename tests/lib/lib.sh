@@ -113,3 +113,24 @@ differ() {
     failed=1
     return 1
 }
+
+# marked MARK: the processes with MARK, NAME=VALUE, in their environment,
+# one number a line: all that a command started with MARK exported to it.
+marked() {
+    grep -lsxzF -- "$1" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'
+}
+
+# await_unmarked MARK SECONDS WHAT waits until no process has MARK; when
+# some still run after SECONDS, it says so, names them and returns 1.
+await_unmarked() {
+    local tries=0 pid
+    while [ -n "$(marked "$1")" ]; do
+        if [ $tries -ge $(($2 * 10)) ]; then
+            echo "$3: $2 s on, these processes still run:"
+            for pid in $(marked "$1"); do ps -o pid=,args= -p "$pid"; done
+            return 1
+        fi
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+}

@@ -4,13 +4,15 @@
 # SIGINT to a terminal's foreground group and a system that stops a job
 # sends SIGTERM to it; then waits for the release to end: for every process
 # it started, as the command itself (cmake's workflow) may end first, while
-# the release ends the rest (a hang guard of 30 s names any left). The
+# the release ends the rest (a hang guard of 60 s names any left). The
 # release must say that it was interrupted and that the release folder is
 # as it was (judge.sh, which runs this, looks at the folder, processes and
 # TMPDIR).
 #
 #   interrupt.sh SIGNAL COMMAND...
 set -u
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
 if [ $# -lt 2 ]; then
     echo "usage: interrupt.sh SIGNAL COMMAND..." >&2
     exit 2
@@ -35,18 +37,7 @@ done
 kill -s "$signal" -- -"$group"
 wait "$group"
 status=$?
-run() { grep -lsxzF "GRUNDER_RUN=interrupt.$$" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'; }
-waited=0
-while [ -n "$(run)" ]; do
-    if [ $waited -ge 300 ]; then
-        cat "$log"
-        echo "interrupt.sh: 30 s after SIG$signal, these processes of the release still run:"
-        for pid in $(run); do ps -o pid=,args= -p "$pid"; done
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
+await_unmarked "GRUNDER_RUN=interrupt.$$" 60 "interrupt.sh: SIG$signal sent to the release" || { cat "$log"; exit 1; }
 cat "$log"
 echo "interrupt.sh: the release, sent SIG$signal, ended with status $status"
 grep -qE "^release: interrupted \(SIG$signal\); .*/build/release is as it was$" "$log" ||

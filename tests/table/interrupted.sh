@@ -1,16 +1,18 @@
 #!/bin/bash
 # Runs the checks area of the copy (the current folder), built, in a process
 # group of its own, and interrupts it as Ctrl-C does, SIGINT to the whole
-# group, once the dialog row whose program waits a minute has started; then
-# waits for ctest to end, and for the processes of the run to end with it,
-# as their traps end what they started: a hang guard of 60 s names those
-# still running. judge.sh, which runs this, then finds any process of the
+# group, once the dialog row whose program waits five minutes has started;
+# then waits for ctest to end, and for the processes of the run to end with
+# it, as their traps end what they started: a hang guard of 60 s, well short
+# of that program's wait, names those still running. judge.sh, which runs this, then finds any process of the
 # run left: there must be none. The tests' own TMPDIR, which the row after
 # the table would have removed, is left for the next run to make anew;
 # here it goes.
 #
 #   interrupted.sh
 set -u
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
 quietly() {
     "$@" > quiet.log 2>&1 || { cat quiet.log; echo "interrupted.sh: $* failed"; exit 2; }
 }
@@ -19,11 +21,11 @@ quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # A job of its own (set -m): in a process group of its own, and not deaf to
 # SIGINT, as a background command of a shell without job control is.
 set -m
-GRUNDER_RUN=interrupted.$$ ctest --test-dir build -L '^checks$' -j 8 > ctest.log 2>&1 &
+GRUNDER_RUN=interrupted.$$ ctest --test-dir build -L '^checks$' -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" > ctest.log 2>&1 &
 group=$!
 set +m
 tries=0
-until grep -q 'Start .*checks\.dialog_waits_for_the_end$' ctest.log; do
+until grep -qs 'Start .*checks\.dialog_waits_for_the_end$' ctest.log; do
     kill -0 "$group" 2> /dev/null || { cat ctest.log; echo "interrupted.sh: ctest ended before the row started"; exit 1; }
     [ $tries -lt 1200 ] || { cat ctest.log; echo "interrupted.sh: the row did not start in 60 s"; exit 1; }
     sleep 0.05
@@ -32,17 +34,7 @@ done
 # Its program runs once its dialog has begun.
 sleep 0.5
 kill -INT -- -"$group"
-run() { grep -lsxzF "GRUNDER_RUN=interrupted.$$" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'; }
-tries=0
-while [ -n "$(run)" ]; do
-    if [ $tries -ge 600 ]; then
-        echo "interrupted.sh: 60 s after SIGINT, these processes of the run still run:"
-        for pid in $(run); do ps -o pid=,args= -p "$pid"; done
-        exit 1
-    fi
-    sleep 0.1
-    tries=$((tries + 1))
-done
+await_unmarked "GRUNDER_RUN=interrupted.$$" 60 "interrupted.sh: SIGINT sent" || exit 1
 wait "$group"
 echo "interrupted.sh: ctest, interrupted, ended with status $?, and every process of the run with it"
 rm -rf "${TMPDIR:?}"/grunder-tests.*
