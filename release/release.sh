@@ -72,10 +72,9 @@ interrupted() {
     trap '' INT TERM HUP
     disown -a 2> /dev/null
     keep=0
-    bash "$here/leftovers.sh" --quiet "GRUNDER_RELEASE=$GRUNDER_RELEASE"
+    finish
     restore
     echo "release: interrupted (SIG$1); ${release:-the release folder} is as it was" >&2
-    finish
     trap - EXIT "$1"
     kill -"$1" $$
 }

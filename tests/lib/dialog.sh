@@ -36,12 +36,10 @@ done
 
 work=$(mktemp -d) || exit 2
 pid=''
-# However the dialog ends, interrupted among others, the program goes with
-# it: in the background it is deaf to Ctrl-C, and would outlive it.
+# However the dialog ends, interrupted among others (a signal ends it, as
+# lib.sh has it), the program goes with it: in the background it is deaf to
+# Ctrl-C, and would outlive it.
 trap '[ -z "$pid" ] || { disown "$pid" 2> /dev/null; kill -KILL "$pid" 2> /dev/null; }; rm -rf "$work"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
 # The program runs in the background with its standard input and output on
 # two FIFOs, so that its pid ($!) is known however soon it ends, and its
 # output can be read after its end.

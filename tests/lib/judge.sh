@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || usage
 folder=${keeps:-$replaces}
-here=$(cd "$(dirname "$0")" && pwd)
+leftovers=$(cd "$(dirname "$0")/../../release" && pwd)/leftovers.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/judge.XXXXXX") || exit 2
 mkdir "$work/tmp" || exit 2
 # The folder goes at the end; a process that the judge has just ended may
@@ -68,7 +68,7 @@ env "$mark" TMPDIR="$work/tmp" "$@" &
 set +m
 for signal in INT:130 TERM:143 HUP:129; do
     # shellcheck disable=SC2064  # the signal and status are fixed here
-    trap "trap '' INT TERM HUP; bash '$here/../../release/leftovers.sh' --quiet '$mark'; exit ${signal#*:}" "${signal%:*}"
+    trap "trap '' INT TERM HUP; bash '$leftovers' --quiet '$mark'; exit ${signal#*:}" "${signal%:*}"
 done
 wait $!
 status=$?
@@ -76,7 +76,7 @@ status=$?
 faults=0
 fault() { echo "judge.sh: $*"; faults=1; }
 # A process of it left running is named, then ended.
-left=$(bash "$here/../../release/leftovers.sh" "$mark") || fault "the command left processes running (above)"
+left=$(bash "$leftovers" "$mark") || fault "the command left processes running (above)"
 [ -z "$left" ] || printf '%s\n' "$left"
 if [ -n "$keeps" ]; then
     state "$keeps" > "$work/after"

@@ -6,6 +6,8 @@
 # and the new ones go to the clone's own store, through an index of its own.
 # The new commit's author time is a day before its committer time, as an
 # amended commit's differ, so that nothing can take the one for the other.
+# Commits made in the clone have an author of its own, whoever runs this
+# and whatever git knows of them.
 #
 #   snapshot.sh SOURCE-DIR CLONE-DIR
 set -u
@@ -30,4 +32,5 @@ commit=$(
         git -C "$src" commit-tree -p HEAD -m "The tracked files as they stand" "$tree"
 ) || exit 2
 rm -f "$clone/.git/snapshot.index"
-git -C "$clone" checkout -q -b scratch "$commit"
+git -C "$clone" checkout -q -b scratch "$commit" || exit 2
+git -C "$clone" config user.name scratch && git -C "$clone" config user.email scratch@invalid

@@ -13,10 +13,7 @@
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
-if [ $# -lt 2 ]; then
-    echo "usage: interrupt.sh SIGNAL COMMAND..." >&2
-    exit 2
-fi
+[ $# -ge 2 ] || usage
 signal=$1
 shift
 log=$(mktemp) || exit 2

@@ -43,8 +43,6 @@ procedure() { bash "$lib/readme.sh" README.md "$@"; }
 fresh() {
     rm -rf "$work" && mkdir -p "$work" && bash "$lib/snapshot.sh" "$src" "$clone" && cd "$clone" || exit 2
 }
-# Commits the user makes, whoever runs this and whatever git knows of them.
-export GIT_AUTHOR_NAME=user GIT_AUTHOR_EMAIL=user@invalid GIT_COMMITTER_NAME=user GIT_COMMITTER_EMAIL=user@invalid
 version=$(dpkg-parsechangelog -l "$src/packaging/changelog" -S Version) || exit 2
 # The procedures run in a user's locale, not in the C locale of the checks.
 export LC_ALL=C.UTF-8

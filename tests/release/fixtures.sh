@@ -34,6 +34,11 @@ packs=('set(CPACK_GENERATOR DEB)' 'set(CPACK_DEBIAN_FILE_NAME tiny_0.1_all.deb)'
        'set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE all)' 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "nobody <nobody@invalid>")'
        'include(CPack)')
 
+# commit DIR MESSAGE: commits all that DIR holds, whoever runs this.
+commit() {
+    git -C "$1" add -A
+    git -C "$1" -c user.name=fixture -c user.email=fixture@invalid commit -qm "$2"
+}
 # repo NAME LINE...: a repository whose one commit is a project that has one
 # passing test and release/contents, with LINEs added to it, and whatever
 # NAME/ held already.
@@ -51,8 +56,7 @@ repo() {
     } > "$name/CMakeLists.txt"
     [ -f "$name/release/contents" ] || contents > "$name/release/contents"
     git -C "$name" init -q
-    git -C "$name" add -A
-    git -C "$name" -c user.name=fixture -c user.email=fixture@invalid commit -qm "$name"
+    commit "$name" "$name"
     last_good "$name"
 }
 # last_good NAME: the last good release of NAME, which a failed release must
@@ -78,7 +82,7 @@ last_good notacheckout
 # no release/contents to say what a release holds;
 repo nocontents "${packs[@]}"
 git -C nocontents rm -q release/contents
-git -C nocontents -c user.name=fixture -c user.email=fixture@invalid commit -qm "No contents"
+commit nocontents "No contents"
 # an archive that leaves a tracked file out;
 mkdir exportignored
 echo 'extra export-ignore' > exportignored/.gitattributes
@@ -99,9 +103,7 @@ repo installs 'install(CODE "file(WRITE \"${CMAKE_SOURCE_DIR}/stray\" \"\")")'
 # nothing to pack with;
 repo nopack
 # a package named otherwise than release/contents names it;
-repo misnamed 'set(CPACK_GENERATOR DEB)' 'set(CPACK_DEBIAN_FILE_NAME tiny-0.1.deb)' \
-    'set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE all)' 'set(CPACK_DEBIAN_PACKAGE_MAINTAINER "nobody <nobody@invalid>")' \
-    'include(CPack)'
+repo misnamed "${packs[@]/tiny_0.1_all.deb/tiny-0.1.deb}"
 # a package that holds a file release/contents does not list, which the
 # check of the staging folder, the last step, finds.
 repo unlisted 'install(FILES CMakeLists.txt DESTINATION share/tiny RENAME extra)' "${packs[@]}"
@@ -174,8 +176,7 @@ h-@VERSION@.zip
 EOF
 touch held/h held/more
 git -C held init -q
-git -C held add -A
-git -C held -c user.name=fixture -c user.email=fixture@invalid commit -qm held
+commit held held
 mkdir -p unheld/tar/h-0.1 unheld/deb/DEBIAN unheld/deb/usr unheld/zip
 touch unheld/tar/h-0.1/h
 tar -czf unheld/h-0.1.tar.gz -C unheld/tar h-0.1

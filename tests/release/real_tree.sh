@@ -25,9 +25,6 @@ rm -rf "$work" && mkdir -p "$work" || exit 2
 clone=$work/clone
 tree=kept
 bash "$here/../lib/snapshot.sh" "$src" "$clone" || exit 2
-# The commits of the faults, whoever runs this and whatever git knows of them.
-export GIT_AUTHOR_NAME=scratch GIT_AUTHOR_EMAIL=scratch@invalid
-export GIT_COMMITTER_NAME=scratch GIT_COMMITTER_EMAIL=scratch@invalid
 commit_all() {
     git -C "$clone" add -A && git -C "$clone" commit -qm "$1"
 }

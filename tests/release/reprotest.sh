@@ -25,7 +25,6 @@ rm -rf "$work" && mkdir -p "$work" || exit 2
 clone=$work/clone
 bash "$here/../lib/snapshot.sh" "$src" "$clone" || exit 2
 cd "$clone" || exit 2
-export GIT_AUTHOR_NAME=scratch GIT_AUTHOR_EMAIL=scratch@invalid GIT_COMMITTER_NAME=scratch GIT_COMMITTER_EMAIL=scratch@invalid
 
 # The packing alone, as the release packs: the build's packages from
 # release.sh pack, into out/.

@@ -4,10 +4,10 @@
 # group, once the dialog row whose program waits five minutes has started;
 # then waits for ctest to end, and for the processes of the run to end with
 # it, as their traps end what they started: a hang guard of 60 s, well short
-# of that program's wait, names those still running. judge.sh, which runs this, then finds any process of the
-# run left: there must be none. The tests' own TMPDIR, which the row after
-# the table would have removed, is left for the next run to make anew;
-# here it goes.
+# of that program's wait, names those still running. judge.sh, which runs
+# this, then finds any process of the run left: there must be none. The
+# tests' own TMPDIR, which the row after the table would have removed, is
+# left for the next run to make anew; here it goes.
 #
 #   interrupted.sh
 set -u

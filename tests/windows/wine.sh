@@ -43,10 +43,8 @@ end_wine() {
     bash "$leftovers" --quiet "WINEPREFIX=$WINEPREFIX"
 }
 pid=''
+# However it ends, a signal among others (lib.sh makes one end it).
 trap '[ -z "$pid" ] || kill -KILL "$pid" 2> /dev/null; end_wine; rm -rf "$TMPDIR"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
 try=1
 while :; do
     "$wine64" "$@" &
