@@ -189,9 +189,11 @@ touch unheld/zip/h.txt
 (cd unheld/zip && cmake -E tar cf ../h-0.1.zip --format=zip h.txt)
 chmod 0644 unheld/*.*
 
-# Release folders of two artefacts, each breaking one check of the folder's.
-mkdir -p two/release
+# Release folders of two artefacts, each breaking one check of the folder's;
+# and a source whose release/contents names nothing.
+mkdir -p two/release unnamed/release
 printf '%s\n' p.deb p.zip SHA256SUMS > two/release/contents
+printf '# nothing but a comment\n\n' > unnamed/release/contents
 sums() {
     mkdir "$1"
     printf 'deb\n' > "$1/p.deb"
