@@ -114,7 +114,7 @@ publish() {
     release=$2
     local -a sorted
     local names
-    names=$(bash "$here/check_folder.sh" --names "$src" "$version") || die "$names"
+    names=$(bash "$here/check_folder.sh" --names "$src" "$version") || die "${names:-the artefacts of release/contents cannot be read (above)}"
     mapfile -t sorted < <(grep -vx SHA256SUMS <<< "$names" | LC_ALL=C sort)
     (cd "$stage" && sha256sum "${sorted[@]}" > SHA256SUMS) || die "cannot write $stage/SHA256SUMS"
     bash "$here/check_folder.sh" "$stage" "$src" "$version" || die "$stage is not the release it should be (above)"
@@ -154,7 +154,10 @@ make)
     changed=$(git -C "$src" status --porcelain --untracked-files=no | cut -c 4- | paste -sd' ')
     [ -z "$changed" ] ||
         die "tracked files differ from the last commit ($changed): a release is made from one commit, so commit or stash them first"
-    names=$(bash "$here/check_folder.sh" --names "$src" "$version") || die "$names"
+    # The distcheck's tree and the checks' scratch files go there.
+    { [ -d "${TMPDIR:-/tmp}" ] && [ -w "${TMPDIR:-/tmp}" ]; } ||
+        die "the temporary folder ${TMPDIR:-/tmp} is no folder this user can write in: set TMPDIR to one"
+    names=$(bash "$here/check_folder.sh" --names "$src" "$version") || die "${names:-the artefacts of release/contents cannot be read (above)}"
     mapfile -t artefacts <<< "$names"
 
     rm -rf "$work_dir" && mkdir -p "$work_dir/stage" "$work_dir/packages" || exit 2

@@ -88,6 +88,8 @@ mkdir exportignored
 echo 'extra export-ignore' > exportignored/.gitattributes
 touch exportignored/extra
 repo exportignored "${packs[@]}"
+# a temporary folder that is not there, for the distcheck's tree;
+repo notmp "${packs[@]}"
 # a file the build needs that was never committed: the archive lacks it;
 repo untracked 'include(${CMAKE_SOURCE_DIR}/extra.cmake)'
 touch untracked/extra.cmake
