@@ -6,6 +6,7 @@
 #
 # Set by the install rule: GRUNDER_DOCS (the folder of the templates),
 # GRUNDER_DOC_DIR and GRUNDER_MAN_DIR (the folders under the prefix), GZIP.
+include("${CMAKE_CURRENT_LIST_DIR}/roff.cmake")
 string(RANDOM LENGTH 12 tag)
 set(work "${GRUNDER_DOCS}/install-${tag}")
 file(MAKE_DIRECTORY "${work}")
@@ -13,9 +14,7 @@ foreach(template IN ITEMS grunder.7 README)
     file(READ "${GRUNDER_DOCS}/${template}.in" text)
     set(prefix "${CMAKE_INSTALL_PREFIX}")
     if(template STREQUAL "grunder.7")
-        # In roff a backslash and a hyphen are escaped.
-        string(REPLACE "\\" "\\e" prefix "${prefix}")
-        string(REPLACE "-" "\\-" prefix "${prefix}")
+        roff_escape("${prefix}" prefix)
     endif()
     string(REPLACE "@GRUNDER_PREFIX@" "${prefix}" text "${text}")
     file(WRITE "${work}/${template}" "${text}")
