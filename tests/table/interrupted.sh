@@ -24,15 +24,21 @@ set -m
 GRUNDER_RUN=interrupted.$$ ctest --test-dir build -L '^checks$' -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" > ctest.log 2>&1 &
 group=$!
 set +m
+# The row has started once its program, which waits five minutes, runs.
+waiting() {
+    local pid
+    for pid in $(marked "GRUNDER_RUN=interrupted.$$"); do
+        { tr '\0' ' ' < "/proc/$pid/cmdline"; } 2> /dev/null
+        echo
+    done | grep -q '^sleep 300 $'
+}
 tries=0
-until grep -qs 'Start .*checks\.dialog_waits_for_the_end$' ctest.log; do
+until waiting; do
     kill -0 "$group" 2> /dev/null || { cat ctest.log; echo "interrupted.sh: ctest ended before the row started"; exit 1; }
     [ $tries -lt 1200 ] || { cat ctest.log; echo "interrupted.sh: the row did not start in 60 s"; exit 1; }
     sleep 0.05
     tries=$((tries + 1))
 done
-# Its program runs once its dialog has begun.
-sleep 0.5
 kill -INT -- -"$group"
 await_unmarked "GRUNDER_RUN=interrupted.$$" 60 "interrupted.sh: SIGINT sent" || exit 1
 wait "$group"
