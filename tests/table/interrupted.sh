@@ -19,9 +19,14 @@ quietly() {
 quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF
 quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # A job of its own (set -m): in a process group of its own, and not deaf to
-# SIGINT, as a background command of a shell without job control is.
+# SIGINT, as a background command of a shell without job control is. One
+# test at a time, so that the signal finds every shell of the run waiting,
+# none starting a command: bash 5.2 can miss a SIGINT that comes as it
+# forks a command substitution, and that child then spins with SIGCHLD
+# blocked, never reaping its own (seen here about once in 900 shells
+# interrupted at random), which would fail this row for a fault of bash.
 set -m
-GRUNDER_RUN=interrupted.$$ ctest --test-dir build -L '^checks$' -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" > ctest.log 2>&1 &
+GRUNDER_RUN=interrupted.$$ ctest --test-dir build -L '^checks$' -j 1 > ctest.log 2>&1 &
 group=$!
 set +m
 # The row has started once its program, which waits five minutes, runs.
