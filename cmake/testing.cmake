@@ -12,8 +12,16 @@ find_program(BASH bash REQUIRED)
 # reason (under CI a missing tool is an error).
 find_program(SCRIPT script)
 find_program(STRACE strace)
+find_program(GIT git)
+find_program(DPKG_DEB dpkg-deb)
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+find_program(LINTIAN lintian)
 set(NO_SCRIPT "script not found (Debian package bsdutils)")
 set(NO_STRACE "strace not found (Debian package strace)")
+set(NO_GIT "git not found (Debian package git)")
+set(NO_DPKG "dpkg-deb, dpkg-shlibdeps, dpkg-parsechangelog or lintian not found (Debian packages dpkg-dev and lintian)")
+set(PACKAGE_TOOLS DPKG_DEB DPKG_SHLIBDEPS DPKG_PARSECHANGELOG LINTIAN)
 get_filename_component(TEST_LIB "${CMAKE_CURRENT_LIST_DIR}/../tests/lib" ABSOLUTE)
 set(TRANSCRIPT "${TEST_LIB}/transcript.sh")
 set(DIALOG "${TEST_LIB}/dialog.sh")
@@ -66,11 +74,11 @@ if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND CMAKE_CX
     set(FORTIFIED --fortified=${GRUNDER_LIBC})
 endif()
 
-# Every test runs with a TMPDIR of the table's own, in the system's
-# temporary folder as ctest finds it when it runs (TMPDIR, or /tmp), which
-# the test build makes anew and a row after the table finds empty
-# (tests/table/temporary.sh); one for each build folder. The file CTest
-# reads last gives each test both, as TMPDIR and GRUNDER_SYSTEM_TMPDIR.
+# Every test runs with a TMPDIR of its own, in a folder of the table's own
+# in the system's temporary folder, one for each build folder: see
+# tests/CMakeLists.txt. The test build lists what the system's temporary
+# folder holds as the tests begin, in GRUNDER_TMP_BEFORE, for the leftover
+# row.
 string(SHA1 tag "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${tag}" 0 12 tag)
 set(GRUNDER_TEST_TMPDIR_NAME "grunder-tests.${tag}")
@@ -199,12 +207,14 @@ function(bad_run name)
 endfunction()
 
 # missing_tool(REASON [TEST...]): the tests named, or with none every test
-# this folder defines after this call, need a tool that REASON names and
-# this machine lacks; they are defined all the same. Under CI a missing
-# tool is an error, which stops the configure. Elsewhere those tests are
-# disabled, CTest's own skip: ctest shows each as "Not Run (Disabled)" and,
-# as it reads the tests, says how many it will not run and why; the
-# configure warns of each reason once.
+# this folder defines, before the call or after it, need a tool that REASON
+# names and this machine lacks; they are defined all the same. Under CI a
+# missing tool is an error, which stops the configure. Elsewhere those tests
+# are disabled, CTest's own skip: ctest shows each as "Not Run (Disabled)"
+# and, as it reads the tests, says once for each reason that the tests that
+# need it are disabled; the configure warns of each reason once. The tests
+# are disabled once the folder has defined them all (cmake_language(DEFER),
+# with the names as they are now: EVAL freezes them).
 function(missing_tool reason)
     if("$ENV{CI}" STREQUAL "true")
         message(FATAL_ERROR "${reason}")
@@ -214,42 +224,32 @@ function(missing_tool reason)
         message(WARNING "Tests disabled: ${reason}")
         set_property(GLOBAL APPEND PROPERTY GRUNDER_MISSING_TOOLS "${reason}")
     endif()
-    # Once the folder has defined its tests: those it has defined by now are
-    # noted, for a call without names. (EVAL, so that the arguments are
-    # those of now, not of the end.)
-    get_property(calls DIRECTORY PROPERTY GRUNDER_MISSING_CALLS)
-    math(EXPR call "${calls} + 1")
-    set_property(DIRECTORY PROPERTY GRUNDER_MISSING_CALLS ${call})
-    get_property(defined DIRECTORY PROPERTY TESTS)
-    set_property(DIRECTORY PROPERTY GRUNDER_DEFINED_BEFORE_${call} "${defined}")
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL disable_tests [==[${reason}]==] ${call} ${ARGN})")
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL disable_tests [==[${reason}]==] ${ARGN})")
 endfunction()
-# disable_tests(REASON CALL [TEST...]): missing_tool()'s work at the end of
-# the folder: the tests named, or those defined after that call, are
-# disabled, and a file that CTest reads with the folder's tests says how
-# many and why.
-function(disable_tests reason call)
+# disable_tests(REASON [TEST...]): missing_tool()'s work at the end of the
+# folder: the tests named, or all of the folder's, are disabled, and a file
+# that CTest reads first with the folder's tests says why, once for each
+# reason however many folders have tests it disables.
+function(disable_tests reason)
     set(tests ${ARGN})
     if(NOT tests)
         get_property(tests DIRECTORY PROPERTY TESTS)
-        get_property(before DIRECTORY PROPERTY GRUNDER_DEFINED_BEFORE_${call})
-        if(before)
-            list(REMOVE_ITEM tests ${before})
-        endif()
     endif()
     if(NOT tests)
         return()
     endif()
     set_tests_properties(${tests} PROPERTIES DISABLED ON)
-    list(LENGTH tests count)
     set(said "${CMAKE_CURRENT_BINARY_DIR}/disabled.cmake")
     get_property(started DIRECTORY PROPERTY GRUNDER_DISABLED_SAID)
     if(NOT started)
-        file(WRITE "${said}" "")
+        file(WRITE "${said}" "cmake_policy(VERSION 3.25)\n")
         set_property(DIRECTORY PROPERTY GRUNDER_DISABLED_SAID ON)
         set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${said}")
     endif()
-    file(APPEND "${said}" "message(\"ctest: ${count} disabled (Not Run), as \" [==[${reason}]==])\n")
+    file(APPEND "${said}" "if(NOT [==[${reason}]==] IN_LIST grunder_said)
+    message([==[ctest: the tests that need it are disabled (Not Run): ${reason}]==])
+    list(APPEND grunder_said [==[${reason}]==])
+endif()\n")
 endfunction()
 
 # left_out(REASON): the folder leaves its tests, or some of them, out of

@@ -2,7 +2,7 @@
 # Checks that a source archive is all a build needs, as a user who unpacks it
 # has nothing else: unpacks it into a fresh folder outside any git checkout,
 # makes that tree read-only, configures a build outside it with CI=true (so
-# a missing tool is an error, not a skip), builds, runs the whole test table
+# a missing tool is an error, not a skip), builds, runs the test table
 # and installs into a staging prefix. It fails when a step fails, when the
 # build registers no tests, and when the build or the tests write into the
 # source tree: a user cannot always, and as root the permissions do not stop
@@ -14,12 +14,22 @@
 # ARCHIVE is NAME.tar.gz, holding one folder NAME/. WORK-DIR is made anew;
 # the build is WORK-DIR/build and the staging prefix WORK-DIR/install. A
 # failing test is shown by its first lines, then the whole log is named.
+#
+# How it goes, and how it ends. In order: the archive is checked and
+# unpacked, the tree made read-only and listed; then configure, build, the
+# tests (with WORK-DIR/tmp as their TMPDIR) and the install, each step in the
+# background, with its log, and waited for; after the tests and after the
+# install the tree is listed again. Every process it starts carries its
+# mark. However it ends, finish() ends every process of the mark and makes
+# the tree writable again, so that WORK-DIR can be removed; SIGINT, TERM and
+# HUP are handled at once, as a step is only waited for: the same clean-up,
+# then the same signal again.
 set -u
 set -o pipefail
-if [ $# -lt 2 ]; then
-    echo "usage: distcheck.sh ARCHIVE WORK-DIR [CONFIGURE-ARG...]" >&2
-    exit 2
-fi
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../tests/lib/shell.sh
+. "$here/../tests/lib/shell.sh"
+[ $# -ge 2 ] || usage
 archive=$1 work=$2
 shift 2
 name=$(basename "$archive" .tar.gz)
@@ -36,15 +46,15 @@ src=$work/$name
 top=$(git -C "$work" rev-parse --show-toplevel 2> /dev/null) &&
     die "$work is inside the git checkout $top: unpack the archive outside any checkout (set TMPDIR)"
 
-# Every process the distcheck starts carries its work folder in its
-# environment: at its end, pass, fail or interrupt, each one left (a Wine
-# server, a test's own child) is ended, so that none outlives the distcheck
-# or writes into a tree being removed; and the tree is writable again, so
-# that the folder can be removed.
-export GRUNDER_DISTCHECK=$work
-here=$(cd "$(dirname "$0")" && pwd)
+# Every process the distcheck starts carries its mark: at its end, pass,
+# fail or interrupt, each one left (a Wine server, a test's own child) is
+# ended, so that none outlives the distcheck or writes into a tree being
+# removed; and the tree is writable again, so that the folder can be
+# removed.
+distcheck_mark=$(new_mark distcheck)
+mark "$distcheck_mark"
 finish() {
-    bash "$here/leftovers.sh" --quiet "GRUNDER_DISTCHECK=$work"
+    end_marked --quiet "$distcheck_mark"
     [ -d "$src" ] && chmod -R u+w "$src"
 }
 trap finish EXIT
@@ -77,18 +87,16 @@ export CI=true
 # which goes, or is kept, as a whole.
 export TMPDIR=$work/tmp
 mkdir -p "$TMPDIR" || exit 2
-# step NAME COMMAND...: runs a step with its output in a log, shown on failure.
-# A configure fails most often for a file the archive lacks.
-# Each runs in the background, so that a signal to the distcheck is handled
-# at once, not once the step has ended.
+# step NAME COMMAND...: runs a step with its output in a log, shown on
+# failure. Each runs in the background, so that a signal to the distcheck is
+# handled at once, not once the step has ended.
 step() {
-    local what=$1 hint=''
+    local what=$1
     shift
-    [ "$what" = configure ] && hint=' (is a file it needs missing from the archive, or does it write into its sources?)'
     "$@" > "$work/$what.log" 2>&1 &
     if ! wait $!; then
         tail -n 60 "$work/$what.log"
-        die "the $what of the tree from $(basename "$archive") failed$hint (all of it: $work/$what.log)"
+        die "the $what of the tree from $(basename "$archive") failed (all of it: $work/$what.log)"
     fi
 }
 # failures LOG: what ctest --output-on-failure wrote of each failing test,

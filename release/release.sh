@@ -15,10 +15,10 @@
 # which builds it, tests it and installs it from a read-only tree outside
 # any git checkout (in TMPDIR), configured with CONFIGURE-ARG; the other
 # artefacts are packed from that build, so that nothing comes from an older
-# one. Every artefact is made under umask 022, so that each is 0644
-# whatever the caller's umask. WORK-DIR holds the staging folder, on the
-# file system of RELEASE-DIR. A good release removes the distcheck's tree;
-# a failed one keeps it, and says where.
+# one. Every artefact is made under umask 022, so that each has the modes
+# release/contents states whatever the caller's umask. WORK-DIR holds the
+# staging folder, on the file system of RELEASE-DIR. A good release removes
+# the distcheck's tree; a failed one keeps it, and says where.
 # archive: ARCHIVE is what git archive makes of the last commit (or of
 # COMMIT), under one folder NAME/, compressed without a name or time stamp;
 # it must hold every file that commit tracks.
@@ -29,18 +29,35 @@
 # publish: writes SHA256SUMS for the artefacts in STAGE-DIR, checks the
 # folder against release/contents of SOURCE-DIR for VERSION, and puts it in
 # the place of RELEASE-DIR, whatever that held.
+#
+# How make goes, and how it ends. Its states, in order: (1) checks (a
+# checkout of its own, every tracked file committed, a TMPDIR to write in,
+# the contents readable), with nothing made yet; (2) the staging folder
+# WORK-DIR/stage and the archive in it; (3) the distcheck, in a folder of
+# TMPDIR, from here on kept on failure; (4) the packages; (5) publish:
+# SHA256SUMS, the folder check, then two renames, RELEASE-DIR to
+# RELEASE-DIR.old and the staging folder to RELEASE-DIR, then the .old
+# folder goes. Every process it starts carries its mark. However it ends,
+# finish() ends every process of the mark and removes WORK-DIR, and the
+# distcheck's tree unless the release failed. A failure (die) before the
+# second rename leaves RELEASE-DIR as it was and says so. SIGINT, TERM and
+# HUP (interrupted) are handled at once, as every long step runs in the
+# background and is waited for: the same clean-up, the last release put
+# back if a rename had moved it aside, no tree kept, a line that says so,
+# then the same signal again, so that the caller sees how it ended. A crash
+# between the renames (kill -9) leaves the last release in RELEASE-DIR.old,
+# which the next release puts back first (restore).
 set -u
 set -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-usage() {
-    sed -n 's/^#   \(release\.sh .*\)/\1/p' "$0" | sed '1s/^/usage: /; 2,$s/^/       /' >&2
-    exit 2
-}
+# shellcheck source=../tests/lib/shell.sh
+. "$here/../tests/lib/shell.sh"
 # Run from a build, by make: the builds here are builds of their own.
 unset MAKEFLAGS MFLAGS MAKELEVEL
-# Every process the release starts carries this mark in its environment,
-# whatever session it moves to, so that none outlives the release's end.
-export GRUNDER_RELEASE="$$.${EPOCHREALTIME/./}.$RANDOM"
+# Every process the release starts carries its mark, whatever session it
+# moves to, so that none outlives the release's end.
+release_mark=$(new_mark release)
+mark "$release_mark"
 release='' work='' distcheck='' keep=0
 # Every failure before the last rename leaves the release folder as it was.
 die() {
@@ -51,7 +68,7 @@ die() {
 # work folder goes, and the distcheck's tree too unless the release failed,
 # when it holds the logs.
 finish() {
-    bash "$here/leftovers.sh" --quiet "GRUNDER_RELEASE=$GRUNDER_RELEASE"
+    end_marked --quiet "$release_mark"
     [ -n "$work" ] && rm -rf "$work"
     if [ -n "$distcheck" ] && [ -d "$distcheck" ]; then
         if [ $keep = 1 ]; then

@@ -5,16 +5,17 @@
 # folder, a declaration edited since), the tests about to run are the old
 # ones, so it fails and says to run ctest again, rather than let them pass.
 #
-# It also makes the tests' own TMPDIR anew, and lists what the system's
-# temporary folder holds as they begin, for the row that runs after them:
-# the two folders are GRUNDER_TESTS_TMPDIR and GRUNDER_SYSTEM_TMPDIR, which
-# CTest gives it.
+# First it makes the tests' folder, GRUNDER_TESTS_TMPDIR, anew, with an
+# empty TMPDIR in it for each test NAMES lists, so that none holds what an
+# earlier run left; and lists what the system's temporary folder,
+# GRUNDER_SYSTEM_TMPDIR, holds as the tests begin, in BEFORE, for the row
+# that runs after them. CTest gives it both folders.
 #
-#   cmake -DBUILD_DIR=DIR -DBEFORE=FILE -P build.cmake
+#   cmake -DBUILD_DIR=DIR -DBEFORE=FILE -DNAMES=FILE -P build.cmake
 function(definitions variable)
     file(GLOB files "${BUILD_DIR}/CTestTestfile.cmake" "${BUILD_DIR}/tests/CTestTestfile.cmake"
-        "${BUILD_DIR}/tests/*/CTestTestfile.cmake" "${BUILD_DIR}/tests/*/disabled.cmake"
-        "${BUILD_DIR}/tests/lib/requirement.cmake")
+        "${BUILD_DIR}/tests/*/CTestTestfile.cmake" "${BUILD_DIR}/tests/*.cmake" "${BUILD_DIR}/tests/*/area.cmake"
+        "${NAMES}")
     set(sums "")
     foreach(file IN LISTS files)
         file(SHA256 "${file}" sum)
@@ -29,7 +30,9 @@ if(TESTS_TMPDIR STREQUAL "" OR SYSTEM_TMPDIR STREQUAL "")
     message(FATAL_ERROR "build: GRUNDER_TESTS_TMPDIR and GRUNDER_SYSTEM_TMPDIR are not set: run it from ctest")
 endif()
 file(REMOVE_RECURSE "${TESTS_TMPDIR}")
-file(MAKE_DIRECTORY "${TESTS_TMPDIR}")
+file(STRINGS "${NAMES}" names)
+list(TRANSFORM names PREPEND "${TESTS_TMPDIR}/")
+file(MAKE_DIRECTORY "${TESTS_TMPDIR}" ${names})
 file(GLOB entries LIST_DIRECTORIES true RELATIVE "${SYSTEM_TMPDIR}" "${SYSTEM_TMPDIR}/*" "${SYSTEM_TMPDIR}/.*")
 list(SORT entries)
 list(JOIN entries "\n" entries)

@@ -7,24 +7,15 @@
 # compare them in the C locale, whatever the caller's, and count in bytes.
 export LC_ALL=C
 #
-# Ctrl-C, a TERM or a hang-up ends a check at once, as its status says: a
-# shell sent SIGINT while it waits for a command goes on with the next one
-# when that command did not end of it (it was ending already), and on a
-# loaded machine a check script then ran to its end long after the run it
-# belonged to was interrupted.
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+# The shell library of every script, which says how a script says its
+# usage, ends on a signal, marks its processes and keeps its work folder.
+# shellcheck source=shell.sh
+. "$(dirname "${BASH_SOURCE[0]}")/shell.sh"
 #
-# usage prints the forms of the script that sources this file, as its header
-# gives them (the lines "#   NAME ..."; each up to a run of blanks before a
-# description), and ends it with status 2, that of a misuse.
-usage() {
-    local name
-    name=$(basename "$0")
-    sed -n "s/^#   \($name .*\)/\1/p" "$0" | sed -E 's/ {2,}.*//; 1s/^/usage: /; 2,$s/^/       /' >&2
-    exit 2
-}
+# A test's TMPDIR is a folder of its own, which the test build makes; a
+# check script makes it itself when a run has no test build (ctest
+# --test-dir on one area).
+[ -z "${TMPDIR:-}" ] || [ -d "$TMPDIR" ] || mkdir -p "$TMPDIR"
 #
 # check WHAT EXPECTED ACTUAL reports a mismatch and sets failed, so that a
 # script reports every mismatch before it exits. differ WHAT EXPECTED-FILE
@@ -112,25 +103,4 @@ differ() {
     lines "$2" "$3"
     failed=1
     return 1
-}
-
-# marked MARK: the processes with MARK, NAME=VALUE, in their environment,
-# one number a line: all that a command started with MARK exported to it.
-marked() {
-    grep -lsxzF -- "$1" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'
-}
-
-# await_unmarked MARK SECONDS WHAT waits until no process has MARK; when
-# some still run after SECONDS, it says so, names them and returns 1.
-await_unmarked() {
-    local tries=0 pid
-    while [ -n "$(marked "$1")" ]; do
-        if [ $tries -ge $(($2 * 10)) ]; then
-            echo "$3: $2 s on, these processes still run:"
-            for pid in $(marked "$1"); do ps -o pid=,args= -p "$pid"; done
-            return 1
-        fi
-        sleep 0.1
-        tries=$((tries + 1))
-    done
 }

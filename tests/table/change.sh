@@ -72,7 +72,8 @@ unsampled)
 leaves-tmp | ignores-tmpdir)
     # A test that leaves a file in its TMPDIR, or in the system's temporary
     # folder, which is this copy's TMPDIR: the row after the table names it
-    # (under CI, for the second). The file is removed afterwards.
+    # (the second where that folder is the run's own, as under CI). The
+    # file is removed afterwards.
     mkdir tests/stray
     if [ "$1" = leaves-tmp ]; then
         # shellcheck disable=SC2016  # the $TMPDIR is the test's
@@ -81,8 +82,7 @@ leaves-tmp | ignores-tmpdir)
         echo "add_test(NAME stray.leaves COMMAND touch \"$TMPDIR/stray\")" > tests/stray/CMakeLists.txt
     fi
     quietly configure
-    # As under CI, and not inside a distcheck, which would not look.
-    CI=true env -u GRUNDER_DISTCHECK ctest --test-dir build -R '^stray[.]' --output-on-failure
+    GRUNDER_PRIVATE_TMP=$TMPDIR ctest --test-dir build -R '^stray[.]' --output-on-failure
     status=$?
     rm -f "$TMPDIR/stray"
     exit $status

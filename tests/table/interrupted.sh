@@ -1,38 +1,40 @@
 #!/bin/bash
-# Runs the checks area of the copy (the current folder), built, in a process
-# group of its own, and interrupts it as Ctrl-C does, SIGINT to the whole
-# group, once the dialog row whose program waits five minutes has started;
-# then waits for ctest to end, and for the processes of the run to end with
-# it, as their traps end what they started: a hang guard of 60 s, well short
-# of that program's wait, names those still running. judge.sh, which runs
+# Gives the copy (the current folder) an area of its own, waits, whose one
+# row waits five minutes for its program's output, and whose program waits
+# as long; builds the copy and runs that area in a process group of its own;
+# interrupts it as Ctrl-C does, SIGINT to the whole group, once the program
+# runs; then waits for ctest to end, and for every process of the run to end
+# with it, as their traps end what they started: a hang guard of 60 s, well
+# short of the row's wait, names those still running. judge.sh, which runs
 # this, then finds any process of the run left: there must be none. The
-# tests' own TMPDIR, which the row after the table would have removed, is
-# left for the next run to make anew; here it goes.
+# tests' TMPDIRs, which the leftover row would have removed, are left for
+# the next run to make anew; here they go.
 #
 #   interrupted.sh
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
+[ $# = 0 ] || usage
 quietly() {
     "$@" > quiet.log 2>&1 || { cat quiet.log; echo "interrupted.sh: $* failed"; exit 2; }
 }
-quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF
+mkdir tests/waits
+# shellcheck disable=SC2016  # the ${...} are CMake's
+echo 'bad_run(waits.five_minutes STATUS failed MESSAGES never
+    COMMAND ${BASH} ${DIALOG} --wait=300 --expect=never -- sleep 300)' > tests/waits/CMakeLists.txt
+quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF -DGRUNDER_MACHINERY_TESTS=OFF
 quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+run=$(new_mark interrupted)
 # A job of its own (set -m): in a process group of its own, and not deaf to
-# SIGINT, as a background command of a shell without job control is. One
-# test at a time, so that the signal finds every shell of the run waiting,
-# none starting a command: bash 5.2 can miss a SIGINT that comes as it
-# forks a command substitution, and that child then spins with SIGCHLD
-# blocked, never reaping its own (seen here about once in 900 shells
-# interrupted at random), which would fail this row for a fault of bash.
+# SIGINT, as a background command of a shell without job control is.
 set -m
-GRUNDER_RUN=interrupted.$$ ctest --test-dir build -L '^checks$' -j 1 > ctest.log 2>&1 &
+(mark "$run" && exec ctest --test-dir build -L '^waits$' > ctest.log 2>&1) &
 group=$!
 set +m
 # The row has started once its program, which waits five minutes, runs.
 waiting() {
     local pid
-    for pid in $(marked "GRUNDER_RUN=interrupted.$$"); do
+    for pid in $(marked "$run"); do
         { tr '\0' ' ' < "/proc/$pid/cmdline"; } 2> /dev/null
         echo
     done | grep -q '^sleep 300 $'
@@ -45,7 +47,7 @@ until waiting; do
     tries=$((tries + 1))
 done
 kill -INT -- -"$group"
-await_unmarked "GRUNDER_RUN=interrupted.$$" 60 "interrupted.sh: SIGINT sent" || exit 1
+await_unmarked "$run" 60 "interrupted.sh: SIGINT sent" || exit 1
 wait "$group"
 echo "interrupted.sh: ctest, interrupted, ended with status $?, and every process of the run with it"
 rm -rf "${TMPDIR:?}"/grunder-tests.*

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks that every test of a build but the build step itself carries a
-# label, as CTest sees it: ctest -LE . selects exactly the tests without one.
+# label, as CTest sees it: ctest -LE . selects exactly the tests without one
+# (and -FA . keeps it from adding the fixtures they need).
 # A test defined outside the folders of tests/, or run from a working folder
 # outside its own (CTest labels a test by the folder it runs in), has none.
 #
@@ -10,7 +11,7 @@ if [ $# != 2 ]; then
     echo "usage: labelled.sh CTEST BUILD-DIR" >&2
     exit 2
 fi
-listing=$("$1" --test-dir "$2" -N -LE .) || { printf '%s\n' "$listing"; exit 2; }
+listing=$("$1" --test-dir "$2" -N -LE . -FA .) || { printf '%s\n' "$listing"; exit 2; }
 failed=0
 while read -r name; do
     [ "$name" = build ] && continue

@@ -1,34 +1,52 @@
 #!/bin/bash
-# Run after every test of the table: finds what the tests left in their own
-# TMPDIR, which each test is given (tests/CMakeLists.txt) and which must be
-# empty by now, and removes it, so that the next run starts clean; CTest
-# gives it as its TMPDIR, and the system's as GRUNDER_SYSTEM_TMPDIR. Under CI,
-# on a machine of its own, it also finds what is new in the system's
-# temporary folder since the test build listed it (BEFORE), as left by a
-# tool that ignores TMPDIR; elsewhere, and inside a release's distcheck,
-# other programs write there too, and that is not looked at.
+# Run after every test of the table: finds what each test left in its own
+# TMPDIR, a folder of the tests' folder GRUNDER_TESTS_TMPDIR named after it
+# (tests/CMakeLists.txt), which must be empty by now, names the test, and
+# removes the whole folder, so that the next run starts clean. A work folder
+# kept on purpose, by a failing test run with GRUNDER_KEEP_FAILED set (its
+# name ends in .kept), is named and kept. When the system's temporary
+# folder, GRUNDER_SYSTEM_TMPDIR, is this run's own, as GRUNDER_PRIVATE_TMP
+# says (CI's workflows give each a /tmp of its own, as root, in a mount
+# namespace, and say so), it also finds what is new there since the test
+# build listed it (BEFORE), as left by a tool that ignores TMPDIR; elsewhere
+# other programs write there too, and it is not looked at.
 #
 #   temporary.sh BEFORE
 set -u
-if [ $# != 1 ] || [ -z "${GRUNDER_SYSTEM_TMPDIR:-}" ] || [ -z "${TMPDIR:-}" ]; then
-    echo "usage: temporary.sh BEFORE, run by ctest" >&2
-    exit 2
-fi
-before=$1 system=$GRUNDER_SYSTEM_TMPDIR tests=$TMPDIR
-failed=0
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
+{ [ $# = 1 ] && [ -n "${GRUNDER_SYSTEM_TMPDIR:-}" ] && [ -n "${GRUNDER_TESTS_TMPDIR:-}" ]; } || usage
+before=$1 system=$GRUNDER_SYSTEM_TMPDIR tests=$GRUNDER_TESTS_TMPDIR
+kept=()
 if [ -d "$tests" ]; then
-    left=$(find "$tests" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | paste -sd' ')
-    if [ -n "$left" ]; then
-        echo "left in the tests' TMPDIR, $tests: $left"
-        echo "what they hold, up to three levels down:"
-        (cd "$tests" && find . -mindepth 1 -maxdepth 3 | LC_ALL=C sort | head -n 40)
+    while IFS= read -r -d '' folder; do
+        test=$(basename "$folder")
+        mapfile -t left < <(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
+        [ ${#left[@]} -gt 0 ] || continue
+        others=()
+        for entry in "${left[@]}"; do
+            if [ -n "$keep_work" ] && [[ $entry == *.kept ]]; then
+                kept+=("$folder/$entry")
+            else
+                others+=("$entry")
+            fi
+        done
+        [ ${#others[@]} -gt 0 ] || continue
+        echo "left in the TMPDIR of $test, $folder: ${others[*]}"
+        (cd "$folder" && find "${others[@]}" -maxdepth 2 | sort | head -n 20)
         failed=1
+    done < <(find "$tests" -mindepth 1 -maxdepth 1 -type d -print0 | sort -z)
+    stray=$(find "$tests" -mindepth 1 -maxdepth 1 ! -type d -printf '%f\n' | sort | paste -sd' ')
+    [ -z "$stray" ] || { echo "left in the tests' folder $tests, in no test's TMPDIR: $stray"; failed=1; }
+    if [ ${#kept[@]} = 0 ]; then
+        chmod -R u+w "$tests" && rm -rf "$tests"
+    else
+        printf 'kept, as GRUNDER_KEEP_FAILED asks: %s\n' "${kept[@]}"
     fi
-    chmod -R u+w "$tests" && rm -rf "$tests"
 fi
-if [ "${CI:-}" = true ] && [ -z "${GRUNDER_DISTCHECK:-}" ] && [ -f "$before" ]; then
-    new=$(find "$system" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort |
-          LC_ALL=C comm -13 "$before" - | grep -vxF "$(basename "$tests")" | paste -sd' ')
+if [ -n "${GRUNDER_PRIVATE_TMP:-}" ] && [ "$system" -ef "$GRUNDER_PRIVATE_TMP" ] && [ -f "$before" ]; then
+    new=$(find "$system" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort |
+          comm -13 "$before" - | grep -vxF "$(basename "$tests")" | paste -sd' ')
     if [ -n "$new" ]; then
         echo "new in the system's temporary folder, $system, since the tests began: $new"
         failed=1

@@ -2,16 +2,17 @@
 # Runs a command under Wine in the prefix PREFIX, then ends that prefix's
 # wineserver and every Wine process it serves, whether the command passed,
 # failed, ran out of time or was interrupted, and then every process left
-# with that prefix in its environment: no Wine process outlives the test
-# that started it. Wine says nothing on standard error unless the
+# with the prefix's mark: no Wine process outlives the test that started
+# it. Wine says nothing on standard error unless the
 # command does, and its server's folder, which it makes in TMPDIR, is
 # PREFIX.tmp, removed at the end: nothing of Wine is left in the system's
 # temporary folder.
 #
 # --within=S gives each try S seconds: a command that has not ended by then
-# is ended with its Wine processes, and with --tries=N tried again, up to N
-# times in all, from a prefix made anew (the set-up of a prefix, which a
-# loaded machine can hold up in Wine's own waits). It then fails, saying so.
+# is ended with its Wine processes, its half-made prefix removed, and with
+# --tries=N tried again, up to N times in all, from a prefix made anew (the
+# set-up of a prefix, which a loaded machine can hold up in Wine's own
+# waits). It then fails, saying so, and leaves no prefix.
 #
 #   wine.sh [--within=S] [--tries=N] WINE64 WINESERVER PREFIX -- COMMAND...
 set -u
@@ -32,15 +33,16 @@ export WINEPREFIX=$3 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 export TMPDIR=$WINEPREFIX.tmp
 shift 4
 mkdir -p "$TMPDIR" || exit 2
-# -k ends the server and its clients; -w waits until it has gone. A client
-# that starts as the server goes (winedevice.exe, seen under load) outlives
-# it, holding the test's output open: leftovers.sh ends every process of
-# the prefix all the same.
-leftovers=$(cd "$(dirname "$0")/../../release" && pwd)/leftovers.sh
+# Every Wine process of the prefix carries its mark, wine:PREFIX. -k ends
+# the server and its clients; -w waits until it has gone. A client that
+# starts as the server goes (winedevice.exe, seen under load) outlives it,
+# holding the test's output open: every process of the mark is ended all
+# the same.
+mark "wine:$WINEPREFIX"
 end_wine() {
     "$wineserver" -k 2> /dev/null
     "$wineserver" -w 2> /dev/null
-    bash "$leftovers" --quiet "WINEPREFIX=$WINEPREFIX"
+    end_marked --quiet "wine:$WINEPREFIX"
 }
 pid=''
 # However it ends, a signal among others (lib.sh makes one end it).
@@ -63,7 +65,7 @@ while :; do
     wait "$pid" 2> /dev/null
     pid=''
     end_wine
+    rm -rf "$WINEPREFIX"
     [ $try -lt "$tries" ] || exit 1
     try=$((try + 1))
-    rm -rf "$WINEPREFIX"
 done
