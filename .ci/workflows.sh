@@ -1,57 +1,185 @@
 #!/bin/bash
-# Runs every workflow preset of a project, as CI does: the names come from
-# its CMakePresets.json, each workflow runs whether or not an earlier one
-# failed, and release runs last, as it makes what users get. Ends with one
-# line that gives each workflow it ran and its result, and fails if any
-# failed. Presets without a default and a release workflow, each of that
-# whole name, are refused. Where the project has release/check_folder.sh,
-# the release workflow passes only if its folder, build/release/, then
-# holds what release/contents states a release holds, for the version of
-# the newest changelog entry as dpkg-parsechangelog reads it: nothing the
-# build says counts here.
+# Runs every workflow preset of a project, as CI does, and then checks that
+# every test the project defines ran and passed in one of them.
 #
 #   workflows.sh PROJECT-DIR
+#
+# The names come from its CMakePresets.json (presets.cmake). Presets
+# without a default and a release workflow, each of that whole name, and an
+# inventory configure preset, are refused. Workflows that configure the same
+# preset share its build folder, so they form one lane and run one after
+# the other, release last; lanes share nothing and run side by side, each
+# with its output in a log, shown whole when it ends, and with a TMPDIR of
+# its own. Where this runs as root, that folder is also the lane's /tmp, in
+# a mount namespace of its own, so that what a tool writes to /tmp, whatever
+# TMPDIR says, lands there and is this run's alone; the lane is told so
+# (GRUNDER_PRIVATE_TMP=/tmp), and the tests' leftover row then judges it.
+# Under CI=true a lane that cannot have a /tmp of its own is an error.
+#
+# Each workflow runs whether or not another failed. Where the project has
+# release/check_folder.sh, the release workflow passes only if its folder,
+# build/release/, then holds what release/contents states a release holds,
+# for the version of the newest changelog entry as dpkg-parsechangelog
+# reads it: nothing the build says counts here.
+#
+# Then the inventory: the inventory preset is configured (every option on;
+# it must leave nothing out), and every test it defines must have passed in
+# some workflow, as the JUnit files their test steps write in their build
+# folders (junit-*.xml) say; each that did not is named. This compares
+# names, never counts. The last line gives each workflow and its result.
 set -u
-if [ $# != 1 ]; then
-    echo "usage: workflows.sh PROJECT-DIR" >&2
-    exit 2
-fi
-failed=0
-dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../tests/lib/shell.sh
+. "$here/../tests/lib/shell.sh"
+[ $# = 1 ] || usage
+dir=$(cd "$1" && pwd) || exit 2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
-cmake -DPRESETS="$dir/CMakePresets.json" -DOUT="$work/names" -P "$here/workflow_names.cmake" || exit 2
-mapfile -t names < "$work/names"
+cmake -DPRESETS="$dir/CMakePresets.json" -DOUT="$work/presets" -P "$here/presets.cmake" || exit 2
+declare -A configure_of=() build_of=() configured=()
+names=()
+while IFS=$'\t' read -r kind name a b; do
+    case $kind in
+        workflow) names+=("$name") configure_of[$name]=$a build_of[$name]=$b ;;
+        configure) configured[$name]=$a ;;
+    esac
+done < "$work/presets"
 for needed in default release; do
-    found=0
-    for name in "${names[@]}"; do
-        [ "$name" = "$needed" ] && found=1
-    done
-    [ $found = 1 ] || { echo "$dir/CMakePresets.json has no workflow preset named $needed"; exit 1; }
+    [ -n "${configure_of[$needed]:-}" ] || { echo "$dir/CMakePresets.json has no workflow preset named $needed"; exit 1; }
 done
+[ -n "${configured[inventory]:-}" ] ||
+    { echo "$dir/CMakePresets.json has no configure preset named inventory, with every option on"; exit 1; }
 
-order=()
-for name in "${names[@]}"; do
-    [ "$name" = release ] || order+=("$name")
-done
-order+=(release)
+# private: whether each lane can have a /tmp of its own.
+private=0
+if [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2> /dev/null; then
+    private=1
+elif [ "${CI:-}" = true ]; then
+    echo "CI: each workflow needs a /tmp of its own, in a mount namespace, as root (unshare --mount)"
+    exit 1
+fi
+# in_lane TMP BUILD COMMAND...: runs COMMAND with TMP as its TMPDIR, and as
+# its /tmp too where it can; the project and the lane's build folder stay
+# where they are, should they lie in /tmp themselves.
+in_lane() {
+    local tmp=$1 build=$2
+    shift 2
+    if [ $private = 0 ]; then
+        TMPDIR=$tmp "$@"
+        return
+    fi
+    mkdir -p "$build" || return 2
+    # shellcheck disable=SC2016  # the lane's own shell expands them
+    unshare --mount --propagation private -- bash -c '
+        tmp=$1
+        for kept in "$2" "$3"; do
+            case $kept/ in
+                /tmp/*) mkdir -p "$tmp/${kept#/tmp/}" && mount --bind "$kept" "$tmp/${kept#/tmp/}" || exit 2 ;;
+            esac
+        done
+        mount --rbind "$tmp" /tmp || exit 2
+        cd "$2" && shift 3 && TMPDIR=/tmp GRUNDER_PRIVATE_TMP=/tmp exec "$@"' lane "$tmp" "$dir" "$build" "$@"
+}
 # released NAME: true but after the release workflow, then whether its
 # folder is a whole release.
 released() {
     [ "$1" = release ] && [ -f "$dir/release/check_folder.sh" ] || return 0
     bash "$dir/release/check_folder.sh" "$dir/build/release" "$dir"
 }
-results=()
-for name in "${order[@]}"; do
-    echo "=== workflow $name"
-    if (cd "$dir" && cmake --workflow --preset "$name") && released "$name"; then
-        results+=("$name passed")
-    else
-        results+=("$name FAILED")
-        failed=1
+# lane CONFIGURE: its workflows, release last, each result in a file.
+lane() {
+    local name start
+    for name in "${@:2}"; do
+        start=$SECONDS
+        echo "=== workflow $name"
+        if in_lane "$work/tmp.$1" "${build_of[$name]}" cmake --workflow --preset "$name" && released "$name"; then
+            echo "passed" > "$work/result.$name"
+        else
+            echo "FAILED" > "$work/result.$name"
+        fi
+        echo "=== workflow $name $(cat "$work/result.$name") in $((SECONDS - start)) s"
+    done
+}
+
+# The lanes, in the order of their first workflow; release last in its own.
+lanes=()
+declare -A members=()
+add() {
+    if [ -z "${members[$1]+set}" ]; then
+        lanes+=("$1")
+        members[$1]=""
     fi
+    members[$1]+=" $2"
+}
+for name in "${names[@]}"; do
+    [ "$name" = release ] || add "${configure_of[$name]}" "$name"
 done
+add "${configure_of[release]}" release
+for build in "${build_of[@]}"; do
+    rm -f "$build"/junit-*.xml
+done
+# The inventory's configure, in a lane of its own.
+mkdir -p "$work/tmp.inventory"
+(in_lane "$work/tmp.inventory" "${configured[inventory]}" cmake --preset inventory --fresh > "$work/inventory.log" 2>&1
+ echo $? > "$work/inventory.status") &
+for configure in "${lanes[@]}"; do
+    mkdir -p "$work/tmp.$configure"
+    # shellcheck disable=SC2086  # the members are names without blanks
+    (lane "$configure" ${members[$configure]} > "$work/log.$configure" 2>&1
+     touch "$work/done.$configure") &
+done
+# Each lane's log, whole, as it ends.
+pending=("${lanes[@]}")
+while [ ${#pending[@]} -gt 0 ]; do
+    wait -n
+    still=()
+    for configure in "${pending[@]}"; do
+        if [ -f "$work/done.$configure" ]; then
+            cat "$work/log.$configure"
+        else
+            still+=("$configure")
+        fi
+    done
+    pending=("${still[@]}")
+done
+wait
+failed=0
+results=()
+for name in "${names[@]}"; do
+    [ "$name" = release ] && continue
+    result=$(cat "$work/result.$name" 2> /dev/null || echo FAILED)
+    results+=("$name $result")
+    [ "$result" = passed ] || failed=1
+done
+result=$(cat "$work/result.release" 2> /dev/null || echo FAILED)
+results+=("release $result")
+[ "$result" = passed ] || failed=1
+
+# The inventory: every test that the project defines, every option on.
+inventory=${configured[inventory]}
+echo "=== inventory"
+if [ "$(cat "$work/inventory.status")" != 0 ]; then
+    cat "$work/inventory.log"
+    echo "inventory: the inventory preset does not configure (above)"
+    failed=1
+elif grep -q '^-- Tests left out: ' "$work/inventory.log"; then
+    sed -n 's/^-- Tests left out: /inventory: with every option on, the build leaves out /p' "$work/inventory.log"
+    failed=1
+else
+    ctest --test-dir "$inventory" -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u > "$work/defined"
+    for build in "${build_of[@]}"; do
+        for junit in "$build"/junit-*.xml; do
+            [ -f "$junit" ] && sed -n 's/^.*<testcase name="\([^"]*\)" .* status="run">.*$/\1/p' "$junit"
+        done
+    done | sort -u > "$work/passed"
+    missing=$(comm -23 "$work/defined" "$work/passed")
+    if [ -n "$missing" ]; then
+        while IFS= read -r test; do echo "inventory: passed in no workflow: $test"; done <<< "$missing"
+        failed=1
+    else
+        echo "inventory: each of the $(wc -l < "$work/defined") tests of $inventory passed in some workflow"
+    fi
+fi
 summary=$(printf '%s, ' "${results[@]}")
 echo "workflows: ${summary%, }"
 exit "$failed"

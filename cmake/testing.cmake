@@ -1,15 +1,20 @@
-# Helpers of the test table, included by tests/CMakeLists.txt for every
-# folder of tests.
+# The forms of the test table, included by tests/CMakeLists.txt for every
+# folder of tests: transcript(), dialog(), bad_run(), good_run(),
+# missing_tool() and left_out() (HACKING.md gives each on one page), and
+# program_command() and program_folder(), for a row that starts a program
+# its own way.
 #
 # A row runs one program and compares its whole standard output, as bytes,
-# and its exit status; standard error must stay empty. Bytes are written with
-# backslash escapes (\n, \xHH), which the check scripts decode: rows are
-# bracket arguments so that CMake leaves the escapes alone, and a ';' is \x3b.
-# A failing row's first line names it as a compiler names an error,
-# FILE:LINE: NAME:, with the input it sent.
+# and its exit status; standard error must stay empty. Bytes are written as
+# bash's printf %b reads them (\n, \t, \r, \\, \xHH, \0NNN), which the check
+# scripts decode, and UTF-8 as it stands: rows are bracket arguments so that
+# CMake leaves the escapes alone, and a ';' is \x3b. Every form refuses a
+# word it does not take, and stops the configure naming the row's
+# FILE:LINE: and the word. A failing test's first line names it as a
+# compiler names an error, FILE:LINE: NAME:.
 find_program(BASH bash REQUIRED)
-# Tools that some rows need; without one those rows are skipped, with the
-# reason (under CI a missing tool is an error).
+# Tools that some tests need, and the reason a test that needs one gives
+# when it is missing (see missing_tool()).
 find_program(SCRIPT script)
 find_program(STRACE strace)
 find_program(GIT git)
@@ -21,7 +26,6 @@ set(NO_SCRIPT "script not found (Debian package bsdutils)")
 set(NO_STRACE "strace not found (Debian package strace)")
 set(NO_GIT "git not found (Debian package git)")
 set(NO_DPKG "dpkg-deb, dpkg-shlibdeps, dpkg-parsechangelog or lintian not found (Debian packages dpkg-dev and lintian)")
-set(PACKAGE_TOOLS DPKG_DEB DPKG_SHLIBDEPS DPKG_PARSECHANGELOG LINTIAN)
 get_filename_component(TEST_LIB "${CMAKE_CURRENT_LIST_DIR}/../tests/lib" ABSOLUTE)
 set(TRANSCRIPT "${TEST_LIB}/transcript.sh")
 set(DIALOG "${TEST_LIB}/dialog.sh")
@@ -49,17 +53,13 @@ set(STATUS_tests_failed 8)
 set(STATUS_hung_up 129)
 set(STATUS_interrupted 130)
 set(STATUS_terminated 143)
-# status_number(NAME STATUS VARIABLE): the number of STATUS, a name above or,
-# for a row of a program, a number; the test NAME is named if it is neither.
-function(status_number name status variable)
-    if(DEFINED STATUS_${status})
-        set(${variable} ${STATUS_${status}} PARENT_SCOPE)
-    elseif(status MATCHES "^[0-9]+$")
-        set(${variable} ${status} PARENT_SCOPE)
-    else()
-        message(FATAL_ERROR "${name}: no exit status is named ${status} (see cmake/testing.cmake)")
-    endif()
-endfunction()
+# The test properties a form's PROPERTIES may set: CTest's own, as CMake
+# 3.25 knows them, so that a misspelt one stops the configure too.
+set(TEST_PROPERTIES ATTACHED_FILES ATTACHED_FILES_ON_FAIL COST DEPENDS DISABLED ENVIRONMENT
+    ENVIRONMENT_MODIFICATION FAIL_REGULAR_EXPRESSION FIXTURES_CLEANUP FIXTURES_REQUIRED FIXTURES_SETUP
+    LABELS MEASUREMENT PASS_REGULAR_EXPRESSION PROCESSORS PROCESSOR_AFFINITY REQUIRED_FILES
+    RESOURCE_GROUPS RESOURCE_LOCK RUN_SERIAL SKIP_REGULAR_EXPRESSION SKIP_RETURN_CODE TIMEOUT
+    TIMEOUT_AFTER_MATCH WILL_FAIL WORKING_DIRECTORY)
 
 # What the hardening check asks of this build's programs (hardening.sh): no
 # function called unchecked that the C library they link has a checked form
@@ -89,25 +89,81 @@ set(GRUNDER_TMP_BEFORE "${CMAKE_BINARY_DIR}/tests/temporary-before.txt")
 set(GRUNDER_SAMPLES "${CMAKE_BINARY_DIR}/tests/samples")
 
 # row_place(NAME VARIABLE): "FILE:LINE: NAME", the place of the call that
-# defines the test NAME, for the first line of its failure. The line is that
-# of "(NAME" in the file being read; a name that is put together in a loop
-# gives the file alone.
+# defines the test NAME, for the first line of its failure: the line of the
+# first call in the file being read whose first word is NAME, or, for a
+# name put together in a loop, a pattern of it (checks.${name}_usage, each
+# ${...} standing for any text).
 function(row_place name variable)
     file(RELATIVE_PATH file "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_FILE}")
-    file(READ "${CMAKE_CURRENT_LIST_FILE}" text)
-    string(FIND "${text}" "(${name} " at)
-    if(at LESS 0)
-        string(FIND "${text}" "(${name}\n" at)
-    endif()
-    if(at LESS 0)
+    file(STRINGS "${CMAKE_CURRENT_LIST_FILE}" lines)
+    set(number 0)
+    set(found "")
+    foreach(line IN LISTS lines)
+        math(EXPR number "${number} + 1")
+        if(NOT line MATCHES "^[ \t]*[a-z_]+\\((NAME )?([^ )]+)")
+            continue()
+        endif()
+        set(word "${CMAKE_MATCH_2}")
+        if(word STREQUAL name)
+            set(found ${number})
+            break()
+        endif()
+        if(NOT found AND word MATCHES "\\$\\{")
+            string(REGEX REPLACE "([][.+*?^$()|\\\\])" "\\\\\\1" pattern "${word}")
+            string(REGEX REPLACE "\\\\\\$\\{[^}]*\\}" ".+" pattern "${pattern}")
+            if(name MATCHES "^${pattern}$")
+                set(found ${number})
+            endif()
+        endif()
+    endforeach()
+    if(found)
+        set(${variable} "${file}:${found}: ${name}" PARENT_SCOPE)
+    else()
         set(${variable} "${file}: ${name}" PARENT_SCOPE)
-        return()
     endif()
-    string(SUBSTRING "${text}" 0 ${at} before)
-    string(REGEX MATCHALL "\n" ends "${before}")
-    list(LENGTH ends line)
-    math(EXPR line "${line} + 1")
-    set(${variable} "${file}:${line}: ${name}" PARENT_SCOPE)
+endfunction()
+
+# refuse(NAME FORM MESSAGE): stops the configure at the row NAME's place.
+function(refuse name form message)
+    row_place(${name} place)
+    message(FATAL_ERROR "${place}: ${form}() ${message}")
+endfunction()
+
+# strict(NAME FORM PREFIX): refuses the words the form's
+# cmake_parse_arguments left unparsed, and PROPERTIES that are not pairs of
+# a test property and its value.
+macro(strict name form prefix)
+    if(${prefix}_UNPARSED_ARGUMENTS)
+        list(JOIN ${prefix}_UNPARSED_ARGUMENTS " " words)
+        refuse(${name} ${form} "takes no ${words}")
+    endif()
+    if(${prefix}_KEYWORDS_MISSING_VALUES)
+        list(JOIN ${prefix}_KEYWORDS_MISSING_VALUES " " words)
+        refuse(${name} ${form} "has ${words} without a value")
+    endif()
+    set(properties ${${prefix}_PROPERTIES})
+    while(properties)
+        list(POP_FRONT properties property)
+        if(NOT property IN_LIST TEST_PROPERTIES)
+            refuse(${name} ${form} "sets no test property ${property}")
+        endif()
+        if(NOT properties)
+            refuse(${name} ${form} "has the property ${property} without a value")
+        endif()
+        list(POP_FRONT properties value)
+    endwhile()
+endmacro()
+
+# status_number(NAME FORM STATUS VARIABLE): the number of STATUS, a name
+# above or, for a row of a program, a number.
+function(status_number name form status variable)
+    if(DEFINED STATUS_${status})
+        set(${variable} ${STATUS_${status}} PARENT_SCOPE)
+    elseif(status MATCHES "^[0-9]+$")
+        set(${variable} ${status} PARENT_SCOPE)
+    else()
+        refuse(${name} ${form} "knows no exit status named ${status} (the names are in cmake/testing.cmake)")
+    endif()
 endfunction()
 
 # program_folder(PROGRAM VARIABLE): the folder of PROGRAM's source
@@ -125,7 +181,7 @@ endfunction()
 # that its area's label selects them: elsewhere the configure stops.
 function(program_command name program variable)
     if(NOT TARGET ${program})
-        message(FATAL_ERROR "${name}: ${program} is no program of this build")
+        refuse(${name} "a row" "runs ${program}, which is no program of this build")
     endif()
     program_folder(${program} folder)
     get_filename_component(area "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
@@ -138,23 +194,38 @@ function(program_command name program variable)
     set(${variable} ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:${program}>" PARENT_SCOPE)
 endfunction()
 
-# transcript(NAME PROGRAM target | COMMAND cmd...  [IN bytes] [OUT bytes]
+# transcript(NAME (PROGRAM target | COMMAND cmd...) [IN bytes] [OUT bytes]
 #            [STATUS status] [STDIN data|closed|all] [SAMPLE] [PROPERTIES prop value...])
-# STATUS defaults to passed (0). STDIN all runs the program with standard input empty,
-# closed and holding data, and with extra arguments, for the same result.
-# SAMPLE makes the row its program's sample run, which the package tests run
-# again on the program as the Debian package installs it.
+# A row: runs the program, or the command, on the input and compares its
+# whole standard output and its status (passed, 0, unless given); standard
+# error must stay empty. STDIN all runs it with standard input empty, closed
+# and holding data, and with extra arguments, for the same result; closed
+# runs it with standard input closed. SAMPLE makes the row its program's
+# sample run, which the package tests run again on the program as the Debian
+# package installs it.
 function(transcript name)
     cmake_parse_arguments(PARSE_ARGV 1 T "SAMPLE" "PROGRAM;IN;OUT;STATUS;STDIN" "COMMAND;PROPERTIES")
+    strict(${name} transcript T)
+    if(DEFINED T_PROGRAM AND DEFINED T_COMMAND OR NOT DEFINED T_PROGRAM AND NOT DEFINED T_COMMAND)
+        refuse(${name} transcript "runs a PROGRAM or a COMMAND, one of the two")
+    endif()
+    if(T_SAMPLE AND NOT T_PROGRAM)
+        refuse(${name} transcript "makes a SAMPLE of a PROGRAM alone")
+    endif()
     if(T_PROGRAM)
         program_command(${name} ${T_PROGRAM} T_COMMAND)
     endif()
     if(NOT DEFINED T_STATUS)
         set(T_STATUS passed)
     endif()
-    status_number(${name} ${T_STATUS} T_STATUS)
+    status_number(${name} transcript ${T_STATUS} T_STATUS)
     if(NOT DEFINED T_STDIN)
         set(T_STDIN data)
+    elseif(NOT T_STDIN MATCHES "^(data|closed|all)$")
+        refuse(${name} transcript "takes STDIN data, closed or all, not ${T_STDIN}")
+    endif()
+    if(DEFINED T_IN AND NOT T_STDIN STREQUAL "data")
+        refuse(${name} transcript "sends no IN with STDIN ${T_STDIN}")
     endif()
     row_place(${name} place)
     set(options "--in=${T_IN}" "--out=${T_OUT}" "--status=${T_STATUS}" "--stdin=${T_STDIN}")
@@ -169,11 +240,22 @@ function(transcript name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${T_PROPERTIES})
 endfunction()
 
-# dialog(NAME PROGRAM target [PTY] [STATUS status] [WAIT s] STEPS (--expect=BYTES | --send=BYTES)...):
-# talks to the program as a person does, each answer sent once the output
+# dialog(NAME PROGRAM target [PTY] [STATUS status] [WAIT seconds]
+#        STEPS (--expect=bytes | --send=bytes)...)
+# Talks to the program as a person does, each answer sent once the output
 # before it has arrived (see dialog.sh); PTY runs it on a pseudo-terminal.
+# WAIT is how long a piece of output may take to come (10 s unless given).
 function(dialog name)
     cmake_parse_arguments(PARSE_ARGV 1 D "PTY" "PROGRAM;STATUS;WAIT" "STEPS")
+    strict(${name} dialog D)
+    if(NOT D_PROGRAM OR NOT D_STEPS)
+        refuse(${name} dialog "runs a PROGRAM through its STEPS")
+    endif()
+    foreach(step IN LISTS D_STEPS)
+        if(NOT step MATCHES "^--(expect|send)=")
+            refuse(${name} dialog "takes steps --expect=BYTES and --send=BYTES, not ${step}")
+        endif()
+    endforeach()
     program_command(${name} ${D_PROGRAM} command)
     row_place(${name} place)
     set(options "--row=${place}")
@@ -181,29 +263,49 @@ function(dialog name)
         list(APPEND options --pty)
     endif()
     if(DEFINED D_STATUS)
-        status_number(${name} ${D_STATUS} D_STATUS)
+        status_number(${name} dialog ${D_STATUS} D_STATUS)
         list(APPEND options --status=${D_STATUS})
     endif()
     if(DEFINED D_WAIT)
+        if(NOT D_WAIT MATCHES "^[1-9][0-9]*$")
+            refuse(${name} dialog "waits a whole number of seconds, not ${D_WAIT}")
+        endif()
         list(APPEND options --wait=${D_WAIT})
     endif()
     add_test(NAME ${name} COMMAND ${BASH} ${DIALOG} ${options} ${D_STEPS} -- ${command})
     set_tests_properties(${name} PROPERTIES TIMEOUT 60)
 endfunction()
 
-# bad_run(NAME STATUS status MESSAGES message... COMMAND cmd... [PROPERTIES prop value...]):
-# the test NAME runs a command on known-bad input and passes when it ends
-# with that status and prints each message, as it stands, line ends and
-# all. Like a row's, its failure starts FILE:LINE: NAME:.
+# bad_run(NAME STATUS status MESSAGES message... COMMAND cmd... [PROPERTIES prop value...])
+# Runs a command on known-bad input: it must fail, with that status, and
+# print each message, as it stands, line ends and all.
+# good_run(NAME [MESSAGES message...] COMMAND cmd... [PROPERTIES prop value...])
+# Runs a command that must pass, with status 0, and print each message.
+# Either way the command's output is shown, after what went wrong, which
+# the first lines say after the test's place, FILE:LINE: NAME:.
 function(bad_run name)
     cmake_parse_arguments(PARSE_ARGV 1 B "" "STATUS" "MESSAGES;COMMAND;PROPERTIES")
-    if(NOT DEFINED B_STATUS OR NOT B_MESSAGES OR NOT B_COMMAND OR B_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "${name}: a bad run is bad_run(NAME STATUS status MESSAGES message... COMMAND cmd...)")
+    strict(${name} bad_run B)
+    if(NOT DEFINED B_STATUS OR NOT B_MESSAGES OR NOT B_COMMAND)
+        refuse(${name} bad_run "runs a COMMAND that must fail with a STATUS and say its MESSAGES")
     endif()
-    status_number(${name} ${B_STATUS} status)
+    status_number(${name} bad_run ${B_STATUS} status)
+    if(status EQUAL 0)
+        refuse(${name} bad_run "wants a run that fails: a run that must pass is a good_run()")
+    endif()
     row_place(${name} place)
     add_test(NAME ${name} COMMAND ${BASH} ${FAILS} "--row=${place}" --status=${status} ${B_MESSAGES} -- ${B_COMMAND})
     set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${B_PROPERTIES})
+endfunction()
+function(good_run name)
+    cmake_parse_arguments(PARSE_ARGV 1 G "" "" "MESSAGES;COMMAND;PROPERTIES")
+    strict(${name} good_run G)
+    if(NOT G_COMMAND)
+        refuse(${name} good_run "runs a COMMAND")
+    endif()
+    row_place(${name} place)
+    add_test(NAME ${name} COMMAND ${BASH} ${FAILS} "--row=${place}" --status=0 ${G_MESSAGES} -- ${G_COMMAND})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${G_PROPERTIES})
 endfunction()
 
 # missing_tool(REASON [TEST...]): the tests named, or with none every test
@@ -214,7 +316,8 @@ endfunction()
 # and, as it reads the tests, says once for each reason that the tests that
 # need it are disabled; the configure warns of each reason once. The tests
 # are disabled once the folder has defined them all (cmake_language(DEFER),
-# with the names as they are now: EVAL freezes them).
+# with the names as they are now: EVAL freezes them), and a name the folder
+# never defines stops the configure.
 function(missing_tool reason)
     if("$ENV{CI}" STREQUAL "true")
         message(FATAL_ERROR "${reason}")
@@ -231,10 +334,16 @@ endfunction()
 # that CTest reads first with the folder's tests says why, once for each
 # reason however many folders have tests it disables.
 function(disable_tests reason)
+    get_property(defined DIRECTORY PROPERTY TESTS)
     set(tests ${ARGN})
     if(NOT tests)
-        get_property(tests DIRECTORY PROPERTY TESTS)
+        set(tests ${defined})
     endif()
+    foreach(test IN LISTS tests)
+        if(NOT test IN_LIST defined)
+            message(FATAL_ERROR "missing_tool(\"${reason}\" ...) names ${test}, which this folder does not define")
+        endif()
+    endforeach()
     if(NOT tests)
         return()
     endif()
@@ -256,6 +365,9 @@ endfunction()
 # this build on purpose (an option turned off what they test), and does not
 # define them; the configure says so, once for each reason.
 function(left_out reason)
+    if(ARGN)
+        message(FATAL_ERROR "left_out() takes one reason, not ${ARGN}")
+    endif()
     get_property(said GLOBAL PROPERTY GRUNDER_LEFT_OUT)
     if(NOT reason IN_LIST said)
         message(STATUS "Tests left out: ${reason}")

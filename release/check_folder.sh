@@ -17,10 +17,8 @@
 # names.
 set -u
 export LC_ALL=C
-usage() {
-    sed -n 's/^#   \(check_folder\.sh .*\)/\1/p' "$0" | sed '1s/^/usage: /; 2,$s/^/       /' >&2
-    exit 2
-}
+# shellcheck source=../tests/lib/shell.sh
+. "$(dirname "$0")/../tests/lib/shell.sh"
 only=() names=0
 while [ $# -gt 0 ]; do
     case $1 in

@@ -8,17 +8,17 @@
 # CHANGE is one of: none, a-failing-workflow, a-lint-error-in-ci-run,
 # a-lint-error-in-a-script, no-install-line.
 set -u
-if [ $# != 2 ]; then
-    sed -n 's/^#   \(ci_run\.sh .*\)/usage: \1/p' "$0" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 2 ] || usage
 change=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 rm -rf "$work" && mkdir -p "$work/stubs" || exit 2
 # Writable, whatever the modes of the sources (a distcheck's are read-only).
 cp -r "$here/fixtures/project" "$work/project" && chmod -R u+w "$work/project" &&
-    cp -r "$top/.ci" "$top/.shellcheckrc" "$work/project/" && chmod -R u+w "$work/project" || exit 2
+    cp -r "$top/.ci" "$top/.shellcheckrc" "$work/project/" && mkdir -p "$work/project/tests/lib" &&
+    cp "$top/tests/lib/shell.sh" "$work/project/tests/lib/" && chmod -R u+w "$work/project" || exit 2
 cd "$work/project" || exit 2
 unset FAIL_DEFAULT
 case $change in

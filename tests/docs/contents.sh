@@ -5,10 +5,9 @@
 #
 #   contents.sh README SOURCE-DIR
 set -u
-if [ $# != 2 ]; then
-    echo "usage: contents.sh README SOURCE-DIR" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 2 ] || usage
 readme=$1 src=$2
 shown=$(awk '/^<!-- release contents -->$/ { on = 1; next }
     on && /^\| `/ { cell = $2; gsub(/`/, "", cell); gsub(/V/, "@VERSION@", cell); print cell; seen = 1; next }

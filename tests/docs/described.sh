@@ -9,10 +9,9 @@
 # DESCRIPTIONS has one line for each program: its name, a tab, its
 # description (the build writes it, as packaging/descriptions.txt).
 set -u
-if [ $# != 2 ]; then
-    echo "usage: described.sh README DESCRIPTIONS" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 2 ] || usage
 readme=$1 descriptions=$2
 # The rows of the table: the name in the first cell, without its
 # backticks, a tab, the second cell.

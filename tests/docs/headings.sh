@@ -4,9 +4,8 @@
 #
 #   headings.sh FILE
 set -u
-if [ $# != 1 ]; then
-    echo "usage: headings.sh FILE" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 1 ] || usage
 twice=$(grep -n '^#' "$1" | sort -t: -k2 | awk -F: '{ n[$2]++; at[$2] = at[$2] " " $1 } END { for (h in n) if (n[h] > 1) print h " (lines" at[h] ")" }')
 [ -z "$twice" ] || { echo "$1 has these headings more than once:"; echo "$twice"; exit 1; }

@@ -1,11 +1,12 @@
 #!/bin/bash
-# Runs a command on known-bad input: it must end with the status expected
-# (1, a failed check, unless --status says another) and say why: each
-# MESSAGE must stand whole, line ends and all, in what it prints. A failure
-# says what is wrong first, each line after the row's place, then shows
-# what the command printed; a pass shows that alone.
+# Runs a command and judges how it ends: with the status expected (1, a
+# failed check, unless --status says another; 0 for a run that must pass)
+# and saying each MESSAGE, which must stand whole, line ends and all, in
+# what it prints. A failure says what is wrong first, each line after the
+# row's place, then shows what the command printed; a pass shows that
+# alone.
 #
-#   fails.sh [--row=PLACE] [--status=N] MESSAGE... -- COMMAND...
+#   fails.sh [--row=PLACE] [--status=N] [MESSAGE...] -- COMMAND...
 set -u
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -23,7 +24,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
     messages+=("$1")
     shift
 done
-{ [ $# -gt 1 ] && [ ${#messages[@]} -gt 0 ]; } || usage
+{ [ $# -gt 1 ] && { [ ${#messages[@]} -gt 0 ] || [ "$want" = 0 ]; }; } || usage
 shift
 out=$("$@" 2>&1)
 rc=$?

@@ -1,26 +1,27 @@
 #!/bin/bash
-# Runs a procedure of the README as a reader would, from the README's own
-# text: the block of commands indented under the line
+# Runs a procedure of a page (the README, the guide) as a reader would, from
+# the page's own text: the block of commands indented under the line
 # "<!-- procedure: NAME -->", in the current folder, one command after the
 # other in one shell, with this script's standard input. The first command
-# that fails ends it, naming its line: "README.md:LINE: COMMAND: status N".
-# A command continued with \ counts from its first line, and the lines of a
-# here-document (<< 'EOF') belong to their command.
+# that fails ends it, wherever it stands, naming its line:
+# "PAGE:LINE: COMMAND: status N". A command continued with \ counts from
+# its first line, and the lines of a here-document (<< 'EOF', any word)
+# belong to their command; one that never ends stops the procedure before
+# it runs.
 #
 # "sudo" is the reader's: it runs the command as it stands, except that
-# "sudo apt-get install PACKAGE..." checks that each package is installed
-# (CI installs them from that line), and installs nothing; and apt, which
-# asks the reader to confirm, is answered yes (apt-get -y).
+# "sudo apt-get install PACKAGE..." checks that each package is installed,
+# as dpkg says (CI installs them from that line), and installs nothing; and
+# apt, which asks the reader to confirm, is answered yes (apt-get -y).
 #
-#   readme.sh README NAME
+#   readme.sh PAGE NAME
 set -u
-if [ $# != 2 ]; then
-    echo "usage: readme.sh README NAME" >&2
-    exit 2
-fi
-readme=$1 name=$2
-file=$(basename "$readme")
-marks=$(grep -nxF -- "<!-- procedure: $name -->" "$readme" | cut -d: -f1)
+# shellcheck source=shell.sh
+. "$(dirname "$0")/shell.sh"
+[ $# = 2 ] || usage
+page=$1 name=$2
+file=$(basename "$page")
+marks=$(grep -nxF -- "<!-- procedure: $name -->" "$page" | cut -d: -f1)
 case $(wc -w <<< "$marks") in
     1) ;;
     0) echo "$file has no procedure $name (a line <!-- procedure: $name -->)"; exit 1 ;;
@@ -29,7 +30,7 @@ esac
 # The block: the lines indented by four blanks after the mark, blank lines
 # among them, each written into the script that runs it with a check after
 # each command.
-script=$(awk -v from="$marks" -v file="$file" '
+if ! script=$(awk -v from="$marks" -v file="$file" '
     function quote(s) { gsub(/\047/, "\047\\\047\047", s); return "\047" s "\047" }
     NR <= from { next }
     !started && /^$/ { next }
@@ -43,17 +44,23 @@ script=$(awk -v from="$marks" -v file="$file" '
         }
         if (line == "") { print ""; next }
         if (first == 0) { first = NR; text = line }
-        if (match(line, /<<-? *[\047"]?[A-Za-z_]+[\047"]?/)) {
+        if (match(line, /<<-? *[\047"]?[A-Za-z_][A-Za-z0-9_]*[\047"]?/)) {
             heredoc = substr(line, RSTART, RLENGTH)
             sub(/^<<-? */, "", heredoc)
             gsub(/[\047"]/, "", heredoc)
+            opened = NR
         }
         if (line ~ /\\$/) { print line; next }
         print line " || failed " first " " quote(text) " $?"
         first = 0
         next
     }
-    { exit }' "$readme")
+    { exit }
+    END { if (heredoc != "") { print "HEREDOC " opened " " heredoc; exit 1 } }' "$page"); then
+    read -r _ line word <<< "$(tail -n 1 <<< "$script")"
+    echo "$file:$line: a here-document that ends with $word, and no line $word ends it"
+    exit 1
+fi
 [ -n "$script" ] || { echo "$file: the procedure $name holds no command under its mark (line $marks)"; exit 1; }
 exec bash -c '
 failed() {
@@ -65,7 +72,7 @@ sudo() {
         shift 2
         local package missing=()
         for package in "$@"; do
-            dpkg-query -W -f="\${Status}" "$package" 2> /dev/null | grep -q " installed$" || missing+=("$package")
+            dpkg-query -W -f="\${Status}" "$package" 2> /dev/null | grep -q " ok installed$" || missing+=("$package")
         done
         [ ${#missing[@]} = 0 ] || { echo "not installed: ${missing[*]}"; return 1; }
         return 0

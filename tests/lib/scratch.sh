@@ -6,10 +6,9 @@
 #
 #   scratch.sh SOURCE-DIR DIR -- COMMAND...
 set -u
-if [ $# -lt 4 ] || [ "$3" != -- ]; then
-    echo "usage: scratch.sh SOURCE-DIR DIR -- COMMAND..." >&2
-    exit 2
-fi
+# shellcheck source=shell.sh
+. "$(dirname "$0")/shell.sh"
+{ [ $# -ge 4 ] && [ "$3" = -- ]; } || usage
 src=$1 dir=$2
 shift 3
 rm -rf "$dir" && mkdir -p "$dir" || exit 2

@@ -11,10 +11,9 @@
 #
 #   snapshot.sh SOURCE-DIR CLONE-DIR
 set -u
-if [ $# != 2 ]; then
-    echo "usage: snapshot.sh SOURCE-DIR CLONE-DIR" >&2
-    exit 2
-fi
+# shellcheck source=shell.sh
+. "$(dirname "$0")/shell.sh"
+[ $# = 2 ] || usage
 src=$1 clone=$2
 rm -rf "$clone"
 git clone -q --shared --no-checkout "$src" "$clone" || exit 2

@@ -29,8 +29,8 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || usage
 
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+work_folder
+work=$WORK
 printf '%b' "$input" > "$work/in"
 printf '%b' "$expected" > "$work/expected"
 

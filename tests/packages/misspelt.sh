@@ -6,10 +6,9 @@
 #
 #   misspelt.sh DEB OUT-DEB
 set -eu
-if [ $# != 2 ]; then
-    echo "usage: misspelt.sh DEB OUT-DEB" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 2 ] || usage
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -R "$1" "$work/root"

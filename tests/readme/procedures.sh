@@ -1,36 +1,51 @@
 #!/bin/bash
-# Does what the README tells a user to do, from the README's own text
-# (lib/readme.sh runs each procedure), in a scratch clone of this project as
-# it stands (lib/snapshot.sh), then checks what the procedure promises. The
-# clone is WORK-DIR/clone: the first procedures of a user share one, made by
-# quick-start; every other case makes its own.
+# Does what the README tells a user to do, and the guide a maintainer, from
+# the page's own text (lib/readme.sh runs each procedure), in a scratch
+# clone of this project as it stands (lib/snapshot.sh), then checks what the
+# procedure promises. The clone is WORK-DIR/clone: a user's first steps share
+# one, made by quick-start, in the order a user takes them; every other case
+# makes its own.
 #
 #   procedures.sh CASE SOURCE-DIR WORK-DIR
 #
 # CASE is one of:
 #   quick-start      build and start the calculator, which ends on a 0
-#   test-command     the packages are installed, and every test passes
-#   rows             one program's rows, one area, one on the build as it is
+#   test-command     the packages are installed, and the test command runs
+#                    every test the build defines
+#   rows             one program's rows, one area, one on the build as it
+#                    is, everything but the package build, one area on N
+#                    processors: each runs just what it says
 #   wine-by-hand     round_tally.exe under Wine, in the tests' prefix
-#   install          install under ~/.local, start a program, read the
-#                    manual page's paths, then uninstall: nothing is left
-#   install-package  release, install the package into the system (as
-#                    root), start a program, read the manual page, remove
-#                    it: nothing of it is left
-#   change-prompt    a prompt changed in every place that holds it
+#   install          install under ~/.local, with a blank in the home's
+#                    path, start a program, read the manual page as the
+#                    README says, then uninstall: no file and no folder of
+#                    the collection is left
+#   change-prompt    a prompt changed in every place that holds it, and no
+#                    other line of the pages
+#   install-package  release, install the package into a copy of the
+#                    system of its own (own_system.sh), start a program,
+#                    read the manual page, remove it: nothing of it is left,
+#                    and the machine's own packages are as they were
 #   add-program-puts, add-program-printf
 #                    a program added in its five places, printing with puts
-#                    or with printf
+#                    (then every test runs) or with printf (then its rows,
+#                    its package run and the linkage rows run)
 #   add-program-without-PIECE
 #                    the same with one piece left out (module, declaration,
-#                    rows, readme, contents), which must be named
-#   new-version      the README's changelog entry, a commit, a release:
-#                    everything says 1.0.1
+#                    rows, readme, contents), run just as far as the step
+#                    that must name it
+#   new-version      the changelog entry, a commit, a release: everything
+#                    says 1.0.1
 #   source-archive   the archive, unpacked where git finds no repository,
 #                    builds and passes every test
 #   release-INT, release-TERM
-#                    a release, signalled once its distcheck's tests run:
+#                    a release, signalled once its distcheck builds:
 #                    judge.sh checks the folder, processes and TMPDIR
+#
+# The tables these procedures run are nested in the outer one: they leave
+# out the tests of the test machinery (GRUNDER_MACHINERY_TESTS=OFF), which
+# the outer run has, and build with the processors the test was given
+# (CMAKE_BUILD_PARALLEL_LEVEL, set by its row).
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
@@ -39,82 +54,149 @@ case=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 lib=$(cd "$here/../lib" && pwd)
 clone=$work/clone
-procedure() { bash "$lib/readme.sh" README.md "$@"; }
+export GRUNDER_MACHINERY_TESTS=OFF
+# procedure PAGE NAME: the procedure NAME of PAGE, from the clone's text.
+procedure() { bash "$lib/readme.sh" "$@"; }
 fresh() {
     rm -rf "$work" && mkdir -p "$work" && bash "$lib/snapshot.sh" "$src" "$clone" && cd "$clone" || exit 2
 }
+first() {
+    [ -d "$clone/build" ] || { echo "procedures.sh: no clone built by quick-start in $clone"; exit 2; }
+    cd "$clone" || exit 2
+}
+fail() { echo "procedures.sh: $*"; failed=1; }
 version=$(dpkg-parsechangelog -l "$src/packaging/changelog" -S Version) || exit 2
 # The procedures run in a user's locale, not in the C locale of the checks.
 export LC_ALL=C.UTF-8
 
+# listed ARGS...: the tests ctest --test-dir build ARGS would run, sorted,
+# the fixtures it adds among them.
+listed() { ctest --test-dir build -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort; }
+# ran: the tests a ctest run's output on standard input shows, sorted.
+ran() { sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*/\1/p' | LC_ALL=C sort; }
+# same WHAT EXPECTED ACTUAL: the two lists of tests are the same, or what
+# differs is named.
+same() {
+    [ "$2" = "$3" ] && return
+    fail "$1 ran other tests than it says:"
+    diff <(echo "$2") <(echo "$3") | sed -n 's/^< /  not run: /p; s/^> /  run too: /p'
+}
+
 case $case in
 quick-start)
     fresh
-    out=$(printf '0\n' | procedure quick-start) || { printf '%s\n' "$out"; exit 1; }
-    [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; echo "procedures.sh: the calculator did not start"; exit 1; }
+    out=$(printf '0\n' | procedure README.md quick-start) || { printf '%s\n' "$out"; exit 1; }
+    [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; fail "the calculator did not start"; }
     ;;
-test-command | rows | wine-by-hand | install | install-package)
-    [ -d "$clone/build" ] || { echo "procedures.sh: no clone built by quick-start in $clone"; exit 2; }
-    cd "$clone" || exit 2
-    case $case in
-    test-command | rows) procedure "$case" || exit 1 ;;
-    wine-by-hand)
-        out=$(procedure wine-by-hand) || { printf '%s\n' "$out"; exit 1; }
-        # Wine's server lingers a few seconds after its last program, and
-        # leaves its folder in TMPDIR, as it does for a user in /tmp.
-        WINEPREFIX=$clone/build/tests/windows/wineprefix /usr/lib/wine/wineserver -w
-        rm -rf "${TMPDIR:?}"/wine-*
-        check "round_tally.exe by hand, its line of round 10" "Omgång 10: 20 25 25" "$(tail -n 1 <<< "$out" | tr -d '\r')"
-        ;;
-    install)
-        export HOME=$work/home
-        mkdir -p "$HOME"
-        out=$(printf '0\n' | procedure install) || { printf '%s\n' "$out"; exit 1; }
-        [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; echo "procedures.sh: the installed calculator did not start"; exit 1; }
-        page=$(gzip -dc "$HOME/.local/share/man/man7/grunder.7.gz") || exit 1
-        roff=${HOME//-/\\-}
-        grep -qxF ".I $roff/.local/libexec/grunder/" <<< "$page" ||
-            { echo "procedures.sh: the installed manual page does not name $HOME/.local/libexec/grunder/"; failed=1; }
-        procedure uninstall || exit 1
-        left=$(find "$HOME/.local" -name '*grunder*' -o -type f | LC_ALL=C sort)
-        [ -z "$left" ] || { echo "procedures.sh: left under $HOME/.local after the uninstall:"; echo "$left"; failed=1; }
-        ;;
-    install-package)
-        dpkg-query -W grunder > /dev/null 2>&1 && { echo "procedures.sh: grunder is installed already"; exit 2; }
-        procedure release || exit 1
-        cd "$clone" || exit 2
-        out=$(printf '0\n' | procedure install-package) || { printf '%s\n' "$out"; exit 1; }
-        [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; echo "procedures.sh: the package's calculator did not start"; exit 1; }
-        [[ $out == *'/usr/libexec/grunder/'* ]] || { printf '%s\n' "$out"; echo "procedures.sh: man grunder did not show the page"; exit 1; }
-        left=$(dpkg-query -W grunder 2> /dev/null; find /usr/libexec/grunder /usr/lib/grunder /usr/share/doc/grunder /usr/share/man/man7/grunder.7.gz 2> /dev/null)
-        [ -z "$left" ] || { echo "procedures.sh: left after the package's removal:"; echo "$left"; failed=1; }
-        ;;
-    esac
+test-command)
+    first
+    procedure README.md test-command || exit 1
+    # Every test the build defines, in the test step's own record.
+    passed=$(sed -n 's/^.*<testcase name="\([^"]*\)" .* status="run">.*$/\1/p' build/junit-default.xml | LC_ALL=C sort)
+    same "the test command" "$(listed)" "$passed"
+    ;;
+rows)
+    first
+    out=$(procedure HACKING.md rows) || { printf '%s\n' "$out"; exit 1; }
+    printf '%s\n' "$out"
+    # One piece of output for each ctest, each as its "Test project" line
+    # begins it.
+    awk -v dir="$work/run" '/^Test project / { n++ } n { print > (dir "." n) }' <<< "$out"
+    build=$(listed -R '^build$')
+    same "ctest -R '^arith_menu\\.'" "$(listed -R '^arith_menu\.')" "$(ran < "$work/run.1")"
+    same "ctest -L calculator" "$(listed -L '^calculator$')" "$(ran < "$work/run.2")"
+    same "ctest --test-dir build/tests/calculator" "$(listed -L '^calculator$' -FA . | grep -vx build)" "$(ran < "$work/run.3")"
+    same "ctest -LE packages" "$(comm -23 <(listed) <(listed -L '^packages$' -FA .))" "$(ran < "$work/run.4")"
+    same "ctest -L tally" "$(listed -L '^tally$')" "$(ran < "$work/run.5")"
+    [ -z "$build" ] || [ ! -f "$work/run.6" ] || fail "more ctest runs than five"
+    ;;
+wine-by-hand)
+    first
+    out=$(procedure README.md wine-by-hand) || { printf '%s\n' "$out"; exit 1; }
+    # Wine's server lingers a few seconds after its last program, and
+    # leaves its folder in TMPDIR, as it does for a user in /tmp.
+    WINEPREFIX=$clone/build/tests/windows/wineprefix /usr/lib/wine/wineserver -w
+    rm -rf "${TMPDIR:?}"/wine-*
+    check "round_tally.exe by hand, its line of round 10" "Omgång 10: 20 25 25" "$(tail -n 1 <<< "$out" | tr -d '\r')"
+    ;;
+install)
+    first
+    # A home whose path has a blank, as a user's may.
+    export HOME="$work/a home"
+    mkdir -p "$HOME"
+    # Wide enough that man breaks no line of the page.
+    out=$(printf '0\n' | MANWIDTH=1000 procedure README.md install) || { printf '%s\n' "$out"; exit 1; }
+    [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; fail "the installed calculator did not start"; }
+    [[ $out == *"$HOME/.local/libexec/grunder/"* ]] || { printf '%s\n' "$out"; fail "the manual page, read as the README says, does not name $HOME/.local/libexec/grunder/"; }
+    procedure README.md uninstall || exit 1
+    # Nothing of the collection: no file, and of the folders the install
+    # made, only empty ones that other software shares.
+    left=$(cd "$HOME/.local" && { find . -mindepth 1 ! -type d; find . -mindepth 1 -type d |
+        grep -vxE '[.]/(libexec|lib|share|share/doc|share/man|share/man/man7)'; } | LC_ALL=C sort)
+    [ -z "$left" ] || { fail "left under $HOME/.local after the uninstall:"; echo "$left"; }
     ;;
 change-prompt)
+    first
+    cp README.md "$work/README.before" && cp HACKING.md "$work/HACKING.before" || exit 2
+    procedure HACKING.md change-prompt || exit 1
+    grep -q 'Och det andra talet: ' calculator/arith_menu.cpp || fail "the prompt did not change"
+    # The guide, where the procedure stands, is as it was; the README
+    # changed in the lines of its session that hold the prompt, and no
+    # other.
+    cmp -s HACKING.md "$work/HACKING.before" || { fail "the procedure changed its own page, HACKING.md:"; diff "$work/HACKING.before" HACKING.md; }
+    changed=$(diff "$work/README.before" README.md | sed -n 's/^> //p')
+    [ -n "$changed" ] || fail "the README's session did not change"
+    while IFS= read -r line; do
+        [[ $line == '    Och det andra talet: '* ]] || fail "the procedure changed a line of README.md outside its session: $line"
+    done <<< "$changed"
+    ;;
+install-package)
     fresh
-    procedure change-prompt || exit 1
-    grep -q 'Och det andra talet: ' calculator/arith_menu.cpp || { echo "procedures.sh: the prompt did not change"; exit 1; }
+    procedure README.md release || exit 1
+    before=$(dpkg-query -W -f='${Status} ${Version}\n' grunder 2> /dev/null)
+    out=$(printf '0\n' | bash "$here/own_system.sh" "$work/system" bash -c '
+        bash "$1" README.md install-package || exit 1
+        left=$(dpkg-query -W -f="\${Status}" grunder 2> /dev/null | grep " installed$"
+               find /usr/libexec/grunder /usr/lib/grunder /usr/share/doc/grunder /usr/share/man/man7/grunder.7.gz 2> /dev/null)
+        [ -z "$left" ] || { echo "procedures.sh: left after the package was removed:"; echo "$left"; exit 1; }' \
+        bash "$lib/readme.sh") || { printf '%s\n' "$out"; exit 1; }
+    printf '%s\n' "$out"
+    [[ $out == *'Vilken operation vill du utf'* ]] || fail "the package's calculator did not start"
+    [[ $out == *'/usr/libexec/grunder/'* ]] || fail "man grunder did not show the page"
+    check "the machine's own grunder package, before and after" "$before" "$(dpkg-query -W -f='${Status} ${Version}\n' grunder 2> /dev/null)"
     ;;
 add-program-*)
     fresh
     kind=${case#add-program-}
     for piece in module declaration rows readme contents; do
         [ "$kind" = "without-$piece" ] && continue
-        procedure "add-program-$piece" || exit 1
+        procedure HACKING.md "add-program-$piece" || exit 1
         if [ "$piece" = module ] && [ "$kind" = printf ]; then
             sed -i 's/puts("Hej!");/printf("Hej!\\n");/' exercises/hej.cpp
             grep -q 'printf("Hej!\\n");' exercises/hej.cpp || exit 2
         fi
     done
-    procedure add-program-check || exit 1
+    # Built and checked as far as the piece left out shows, or all of it.
+    checked() {
+        cmake --preset default > configure.log 2>&1 || { cat configure.log; exit 1; }
+        exec ctest --preset default --output-on-failure "$@"
+    }
+    case $kind in
+        puts) procedure HACKING.md add-program-check || exit 1 ;;
+        printf) checked -R '^(hej[.]|linkage[.]|docs[.]readme_describes_each_program_as_declared$|packages[.]deb_runs_hej$)' ;;
+        without-module | without-declaration) exec cmake --preset default ;;
+        without-rows) checked -R '^packages[.]deb_runs_hej$' ;;
+        without-readme) checked -R '^docs[.]readme_describes_each_program_as_declared$' ;;
+        without-contents) checked -R '^packages[.]deb_holds_what_a_release_lists$' ;;
+        *) usage ;;
+    esac
     ;;
 new-version)
     fresh
-    procedure new-version || exit 1
-    procedure release || exit 1
+    procedure HACKING.md new-version || exit 1
+    procedure README.md release || exit 1
     next=$(dpkg-parsechangelog -l packaging/changelog -S Version)
-    [ "$next" != "$version" ] || { echo "procedures.sh: the version is still $version"; exit 1; }
+    [ "$next" != "$version" ] || { fail "the version is still $version"; exit 1; }
     check "the release's artefacts" "grunder-$next-win64.zip grunder-$next.tar.gz grunder_${next}_amd64.deb SHA256SUMS" \
         "$(cd build/release && find . -mindepth 1 -printf '%P\n' | grep -vx SHA256SUMS | LC_ALL=C sort | paste -sd' ') SHA256SUMS"
     check "the package's Version" "$next" "$(dpkg-deb -f "build/release/grunder_${next}_amd64.deb" Version)"
@@ -131,7 +213,7 @@ source-archive)
     cd "$TMPDIR/archive" || exit 2
     git rev-parse 2> /dev/null && { echo "procedures.sh: $TMPDIR is inside a git checkout"; exit 2; }
     # The README's own, from the clone: the archive is not its checkout.
-    bash "$lib/readme.sh" "$clone/README.md" source-archive
+    procedure "$clone/README.md" source-archive
     status=$?
     chmod -R u+w "$TMPDIR/archive" && rm -rf "$TMPDIR/archive"
     exit $status

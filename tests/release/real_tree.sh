@@ -9,16 +9,15 @@
 #   real_tree.sh FAULTS SOURCE-DIR WORK-DIR
 #
 # FAULTS is one of:
-#   failing-tests  fixed_number prints one wrong byte, a row of distance
-#                  expects another distance, and a new folder of tests has a
-#                  test that writes into the source tree
+#   failing-tests  fixed_number prints one wrong byte, and a new folder of
+#                  tests has a row that expects another output and a test
+#                  that writes into the source tree
 #   never-committed  the build needs a file that was never committed
 #   export-ignored   .gitattributes leaves bench/ out of the archive
 set -u
-if [ $# != 3 ]; then
-    sed -n 's/^#   \(real_tree\.sh .*\)/usage: \1/p' "$0" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 3 ] || usage
 faults=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2
@@ -32,11 +31,10 @@ commit_all() {
 case $faults in
 failing-tests)
     sed -i 's/95/96/' "$clone/exercises/fixed_number.cpp"
-    sed -i 's/\[=\[Distance: 12\\n\]=\]/[=[Distance: 13\\n]=]/' "$clone/tests/exercises/CMakeLists.txt"
-    grep -q 'Distance: 13' "$clone/tests/exercises/CMakeLists.txt" || { echo "real_tree.sh: no row of distance to change"; exit 2; }
     mkdir "$clone/tests/stray"
-    # shellcheck disable=SC2016  # the ${...} is CMake's
-    echo 'add_test(NAME stray.writes COMMAND touch ${CMAKE_SOURCE_DIR}/stray)' > "$clone/tests/stray/CMakeLists.txt"
+    # shellcheck disable=SC2016  # the ${...} are CMake's
+    printf '%s\n' 'transcript(stray.expects_another_output COMMAND printf 12 OUT 13)' \
+        'add_test(NAME stray.writes COMMAND touch ${CMAKE_SOURCE_DIR}/stray)' > "$clone/tests/stray/CMakeLists.txt"
     commit_all "A wrong byte, a wrong row and a test that writes into its sources"
     ;;
 never-committed)
@@ -51,8 +49,7 @@ export-ignored)
     tree=none
     ;;
 *)
-    echo "real_tree.sh: unknown faults $faults" >&2
-    exit 2
+    usage
     ;;
 esac
 

@@ -15,10 +15,9 @@
 #   committed in the clone, and the packing, under that variation alone,
 #   must differ: each variation the project promises is shown in force.
 set -u
-if [ $# != 3 ]; then
-    sed -n 's/^#   \(reprotest\.sh .*\)/usage: \1/p' "$0" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 3 ] || usage
 case=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2

@@ -1,19 +1,41 @@
 #!/bin/bash
 # Makes one change in a scratch copy of the project (the current folder),
 # then does what shows its effect on the test table; its output and status
-# are that effect.
+# are that effect. The changes to a program and its rows are made to a
+# program of the copy's own, probe, which prints 95, with its rows in
+# tests/probe/, so that they touch no other area's rows.
 #
-#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | unsampled | leaves-tmp | ignores-tmpdir |
-#             misplaced | undeclared-FOLDER |
-#             undescribed | unshowable
+#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | broken | stale | unsampled |
+#             leaves-tmp | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
 # The configure of a copy, without the slow parts it does not need here.
 configure() {
-    cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF "$@"
+    cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF -DGRUNDER_MACHINERY_TESTS=OFF "$@"
 }
 quietly() {
     "$@" > quiet.log 2>&1 || { cat quiet.log; echo "change.sh: $* failed"; exit 2; }
 }
+built() {
+    quietly configure
+    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+# probe [SAMPLE]: the program probe, declared with the others, and its rows:
+# one that checks its output, marked SAMPLE if asked, and one that finds
+# its own TMPDIR empty but for its driver's work folder.
+probe() {
+    mkdir probe tests/probe
+    printf '// Prints 95.\n#include <cstdio>\n\nint main()\n{\n    puts("95");\n    return 0;\n}\n' > probe/probe.cpp
+    # shellcheck disable=SC2016  # the backticks are the description's
+    sed -i '/^console_program(distance /i console_program(probe probe/probe.cpp DESCRIPTION "Prints `95`.")' CMakeLists.txt
+    cat > tests/probe/CMakeLists.txt << 'EOF'
+transcript(probe.ninety_five PROGRAM probe SAMPLE STDIN all OUT [=[95\n]=])
+transcript(probe.finds_its_tmpdir_empty COMMAND ${BASH} -c [=[ls -A "$TMPDIR" | { grep -v '^transcript[.]' || [ $? = 1 ]; }]=] bash OUT "")
+EOF
+    [ "${1:-}" = SAMPLE ] || sed -i 's/ SAMPLE / /' tests/probe/CMakeLists.txt
+}
+rows() { exec ctest --test-dir build -R '^probe[.]' --output-on-failure; }
 case ${1:-} in
 new-folder)
     # One add_test in a new folder and nothing else: it is found, labelled
@@ -32,42 +54,58 @@ unlabelled)
     exec bash tests/table/labelled.sh ctest build
     ;;
 edited)
-    # fixed_number, built, then changed to print 96: its row must see 96.
-    quietly configure
-    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-    sed -i 's/95/96/' exercises/fixed_number.cpp
-    exec ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure
+    # probe, built, then changed to print 96: its row must see 96.
+    probe SAMPLE
+    built
+    sed -i 's/95/96/' probe/probe.cpp
+    rows
     ;;
 row-edited)
-    # fixed_number's row, built, then changed to expect 96: the first ctest
-    # must not pass on the row it read before the build configured anew.
-    quietly configure
-    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-    sed -i 's/set(OUT_fixed_number \[=\[95/set(OUT_fixed_number [=[96/' tests/exercises/CMakeLists.txt
-    grep -q 'OUT_fixed_number \[=\[96' tests/exercises/CMakeLists.txt || exit 2
-    exec ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure
+    # probe's row, built, then changed to expect 96: the first ctest must
+    # not pass on the row it read before the build configured anew.
+    probe SAMPLE
+    built
+    sed -i 's/\[=\[95/[=[96/' tests/probe/CMakeLists.txt
+    rows
     ;;
 both-edited)
     # The program and its row, built, then both changed to 96: the first
     # ctest fails and says to run it again; the second runs the new row.
-    quietly configure
-    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-    sed -i 's/95/96/' exercises/fixed_number.cpp
-    sed -i 's/set(OUT_fixed_number \[=\[95/set(OUT_fixed_number [=[96/' tests/exercises/CMakeLists.txt
-    if ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure > first.log 2>&1; then
+    probe SAMPLE
+    built
+    sed -i 's/95/96/' probe/probe.cpp
+    sed -i 's/\[=\[95/[=[96/' tests/probe/CMakeLists.txt
+    if ctest --test-dir build -R '^probe[.]' --output-on-failure > first.log 2>&1; then
         cat first.log; echo "change.sh: the first ctest passed on the old row"; exit 1
     fi
     grep -qx '    run ctest again' first.log || { cat first.log; echo "change.sh: the first ctest does not say to run it again"; exit 1; }
-    ctest --test-dir build -R '^fixed_number[.]ninety_five$' --output-on-failure > second.log 2>&1 ||
+    ctest --test-dir build -R '^probe[.]' --output-on-failure > second.log 2>&1 ||
         { cat second.log; echo "change.sh: the second ctest failed"; exit 1; }
     ;;
+broken)
+    # probe, built, then edited so that it no longer compiles: the test
+    # build fails, and no row runs on the program built before.
+    probe SAMPLE
+    built
+    sed -i 's/puts("95");/puts("95")/' probe/probe.cpp
+    rows
+    ;;
+stale)
+    # A file left in a row's TMPDIR, as an interrupted run leaves it: the
+    # next run makes the TMPDIR anew, so the row finds it empty.
+    probe SAMPLE
+    built
+    tag=$(sed -n 's/.*grunder-tests\.\([0-9a-f]*\).*/\1/p' build/tests/tests.cmake | head -n 1)
+    mkdir -p "$TMPDIR/grunder-tests.$tag/probe.finds_its_tmpdir_empty" &&
+        touch "$TMPDIR/grunder-tests.$tag/probe.finds_its_tmpdir_empty/stale" || exit 2
+    rows
+    ;;
 unsampled)
-    # fixed_number's one row without SAMPLE: its package run names the file
+    # probe without a row marked SAMPLE: its package run names the file
     # that should mark one.
-    sed -i 's/^\(transcript(fixed_number\.ninety_five PROGRAM fixed_number\) SAMPLE /\1 /' tests/exercises/CMakeLists.txt
-    grep -q '^transcript(fixed_number.ninety_five PROGRAM fixed_number STDIN' tests/exercises/CMakeLists.txt || exit 2
-    quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF
-    exec ctest --test-dir build -R '^package[.]deb_runs_fixed_number$' --output-on-failure
+    probe
+    quietly configure -DGRUNDER_PACKAGE_TESTS=ON
+    exec ctest --test-dir build -R '^packages[.]deb_runs_probe$' --output-on-failure
     ;;
 leaves-tmp | ignores-tmpdir)
     # A test that leaves a file in its TMPDIR, or in the system's temporary
@@ -114,7 +152,6 @@ unshowable)
     exec cmake -S . -B build -DGRUNDER_WINDOWS=OFF
     ;;
 *)
-    sed -n 's/^#   \(change\.sh .*\)/usage: \1/p' "$0" >&2
-    exit 2
+    usage
     ;;
 esac

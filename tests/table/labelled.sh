@@ -7,10 +7,9 @@
 #
 #   labelled.sh CTEST BUILD-DIR
 set -u
-if [ $# != 2 ]; then
-    echo "usage: labelled.sh CTEST BUILD-DIR" >&2
-    exit 2
-fi
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 2 ] || usage
 listing=$("$1" --test-dir "$2" -N -LE . -FA .) || { printf '%s\n' "$listing"; exit 2; }
 failed=0
 while read -r name; do

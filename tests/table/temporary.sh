@@ -19,23 +19,21 @@ set -u
 before=$1 system=$GRUNDER_SYSTEM_TMPDIR tests=$GRUNDER_TESTS_TMPDIR
 kept=()
 if [ -d "$tests" ]; then
-    while IFS= read -r -d '' folder; do
-        test=$(basename "$folder")
-        mapfile -t left < <(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
-        [ ${#left[@]} -gt 0 ] || continue
-        others=()
-        for entry in "${left[@]}"; do
-            if [ -n "$keep_work" ] && [[ $entry == *.kept ]]; then
-                kept+=("$folder/$entry")
-            else
-                others+=("$entry")
-            fi
-        done
-        [ ${#others[@]} -gt 0 ] || continue
-        echo "left in the TMPDIR of $test, $folder: ${others[*]}"
-        (cd "$folder" && find "${others[@]}" -maxdepth 2 | sort | head -n 20)
+    # Each entry left in a test's TMPDIR, as "TEST/ENTRY", one find for all.
+    mapfile -t left < <(find "$tests" -mindepth 2 -maxdepth 2 -printf '%P\n' | sort)
+    declare -A by_test=()
+    for entry in "${left[@]}"; do
+        if [ -n "$keep_work" ] && [[ $entry == *.kept ]]; then
+            kept+=("$tests/$entry")
+        else
+            by_test[${entry%%/*}]+=" ${entry#*/}"
+        fi
+    done
+    for test in $(printf '%s\n' "${!by_test[@]}" | sort); do
+        echo "left in the TMPDIR of $test, $tests/$test:${by_test[$test]}"
+        (cd "$tests/$test" && find . -mindepth 1 -maxdepth 2 -printf '%P\n' | sort | head -n 20)
         failed=1
-    done < <(find "$tests" -mindepth 1 -maxdepth 1 -type d -print0 | sort -z)
+    done
     stray=$(find "$tests" -mindepth 1 -maxdepth 1 ! -type d -printf '%f\n' | sort | paste -sd' ')
     [ -z "$stray" ] || { echo "left in the tests' folder $tests, in no test's TMPDIR: $stray"; failed=1; }
     if [ ${#kept[@]} = 0 ]; then

@@ -1,0 +1,22 @@
+#!/bin/bash
+# Runs .ci/workflows.sh on the fixture project lanes, whose configure notes
+# in BUILD-DIR/log when it starts and ends and what its /tmp holds, then
+# says what the log shows: which workflows ran side by side, and whether
+# each lane had a /tmp of its own.
+#
+#   lanes.sh WORKFLOWS BUILD-DIR
+set -u
+# shellcheck source=../lib/shell.sh
+. "$(dirname "$0")/../lib/shell.sh"
+[ $# = 2 ] || usage
+workflows=$1 build=$2
+rm -rf "$build" && mkdir -p "$build" || exit 2
+WORKFLOWS_BUILD=$build bash "$workflows" "$(dirname "$0")/fixtures/workflows/lanes" > "$build/workflows.log" 2>&1 ||
+    { cat "$build/workflows.log"; exit 1; }
+log=$build/log
+# Ran side by side: both began before either ended.
+before_end=$(grep -v inventory "$log" | sed '/^end /q' | grep -c '^start ')
+echo "workflows begun before the first ended: $before_end"
+grep -v inventory "$log" | grep '^end ' | sort
+# The release, in the lane of default, comes after it.
+grep -v inventory "$log" | tail -n 2 | head -n 1
