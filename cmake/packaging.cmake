@@ -33,14 +33,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
 endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/roff.cmake")
-# The programs' descriptions, as the declarations give them: one line each,
-# the name and the description separated by a tab, for the check of the
-# README's table; and as roff, the entries of the manual page's PROGRAMS.
-set(descriptions "")
+# The programs' descriptions, as the declarations give them, as roff: the
+# entries of the manual page's PROGRAMS.
 set(GRUNDER_MAN_ENTRIES "")
 foreach(program IN LISTS GRUNDER_PROGRAMS)
     set(text "${GRUNDER_DESCRIPTION_${program}}")
-    string(APPEND descriptions "${program}\t${text}\n")
     roff_escape("${text}" text)
     string(REGEX REPLACE "`([^`]*)`" "\\\\fB\\1\\\\fP" text "${text}")
     string(REGEX REPLACE "[ -~]" "" other "${text}")
@@ -52,7 +49,6 @@ foreach(program IN LISTS GRUNDER_PROGRAMS)
     string(APPEND GRUNDER_MAN_ENTRIES ".TP\n.B ${program}\n\\&${text}\n")
 endforeach()
 string(STRIP "${GRUNDER_MAN_ENTRIES}" GRUNDER_MAN_ENTRIES)
-file(WRITE "${CMAKE_BINARY_DIR}/packaging/descriptions.txt" "${descriptions}")
 
 # What Debian asks of a package's documentation: the copyright (in Debian's
 # machine-readable form, with the licence) and the changelog in the doc

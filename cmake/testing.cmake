@@ -84,6 +84,10 @@ string(SUBSTRING "${tag}" 0 12 tag)
 set(GRUNDER_TEST_TMPDIR_NAME "grunder-tests.${tag}")
 set(GRUNDER_TMP_BEFORE "${CMAKE_BINARY_DIR}/tests/temporary-before.txt")
 
+# Where the procedures of the pages that a run of the table runs are noted,
+# one a line (readme.sh); the test build clears it as a run begins.
+set(GRUNDER_PROCEDURES_RAN "${CMAKE_BINARY_DIR}/tests/procedures.ran")
+
 # Where the rows marked SAMPLE leave their program's sample run, one file a
 # program, for the package tests to run again on the installed program.
 set(GRUNDER_SAMPLES "${CMAKE_BINARY_DIR}/tests/samples")
@@ -123,10 +127,11 @@ function(row_place name variable)
     endif()
 endfunction()
 
-# refuse(NAME FORM MESSAGE): stops the configure at the row NAME's place.
+# refuse(NAME FORM MESSAGE): stops the configure at the row NAME's place,
+# on a line of its own (an indented line, which CMake does not fold).
 function(refuse name form message)
     row_place(${name} place)
-    message(FATAL_ERROR "${place}: ${form}() ${message}")
+    message(FATAL_ERROR "A form of the test table is written wrong:\n  ${place}: ${form}() ${message}")
 endfunction()
 
 # strict(NAME FORM PREFIX): refuses the words the form's
@@ -341,7 +346,7 @@ function(disable_tests reason)
     endif()
     foreach(test IN LISTS tests)
         if(NOT test IN_LIST defined)
-            message(FATAL_ERROR "missing_tool(\"${reason}\" ...) names ${test}, which this folder does not define")
+            message(FATAL_ERROR "A form of the test table is written wrong:\n  missing_tool(\"${reason}\" ...) names ${test}, which this folder does not define")
         endif()
     endforeach()
     if(NOT tests)
@@ -366,7 +371,7 @@ endfunction()
 # define them; the configure says so, once for each reason.
 function(left_out reason)
     if(ARGN)
-        message(FATAL_ERROR "left_out() takes one reason, not ${ARGN}")
+        message(FATAL_ERROR "A form of the test table is written wrong:\n  left_out() takes one reason, not ${ARGN}")
     endif()
     get_property(said GLOBAL PROPERTY GRUNDER_LEFT_OUT)
     if(NOT reason IN_LIST said)

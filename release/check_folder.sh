@@ -1,7 +1,8 @@
 #!/bin/bash
 # Checks a release folder against what a release holds, as release/contents
 # of the released source states it for the version: the folder holds
-# exactly the artefacts it names, each a file of mode 0644; each holds what
+# exactly the artefacts it names, each a file of the mode it states (a line
+# "MODE NAME", MODE as ls -l writes it); each holds what
 # it lists under it (the source archive every file git tracks in the last
 # commit, under one folder; the Debian package and the zip their members,
 # with their modes); and SHA256SUMS is, byte for byte, what sha256sum
@@ -44,15 +45,19 @@ fi
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 # The contents for this version: each artefact's name on a line of its own,
-# and what it holds in a file of its own, $work/holds/NAME.
-mkdir "$work/holds"
+# its mode in $work/modes/NAME and what it holds in $work/holds/NAME.
+mkdir "$work/holds" "$work/modes"
 artefact=''
 while IFS= read -r line; do
     line=${line//@VERSION@/$version}
     case $line in
         '' | '#'*) ;;
         '    '*) [ -n "$artefact" ] && echo "${line#    }" >> "$work/holds/$artefact" ;;
-        *) artefact=$line; echo "$artefact" >> "$work/names" ;;
+        [-d][-r][-w][-x]*' '*)
+            artefact=${line#* }
+            echo "${line%% *}" > "$work/modes/$artefact"
+            echo "$artefact" >> "$work/names" ;;
+        *) echo "$contents: [$line] is no artefact \"MODE NAME\", nor an indented line of what one holds"; exit 1 ;;
     esac
 done < "$contents"
 [ -s "$work/names" ] || { echo "$contents names no artefact"; exit 1; }
@@ -86,8 +91,9 @@ members() {
 for artefact in "${artefacts[@]}"; do
     grep -qxF -- "$artefact" "$work/names" || { say "$artefact is no artefact of $contents"; continue; }
     [ -f "$dir/$artefact" ] || { [ ${#only[@]} = 0 ] || say "missing from $dir: $artefact"; continue; }
-    mode=$(stat -c %a "$dir/$artefact")
-    [ "$mode" = 644 ] || say "$dir/$artefact has mode $mode, not 644"
+    mode=$(stat -c %A "$dir/$artefact")
+    [ "$mode" = "$(cat "$work/modes/$artefact")" ] ||
+        say "$dir/$artefact has mode $mode, not $(cat "$work/modes/$artefact") as $contents states"
     [ -f "$work/holds/$artefact" ] || continue
     expected=$work/holds/$artefact
     if grep -qx "every file git tracks, under \(.*\)/" "$expected"; then

@@ -9,9 +9,10 @@
 # empty TMPDIR in it for each test NAMES lists, so that none holds what an
 # earlier run left; and lists what the system's temporary folder,
 # GRUNDER_SYSTEM_TMPDIR, holds as the tests begin, in BEFORE, for the row
-# that runs after them. CTest gives it both folders.
+# that runs after them. CTest gives it both folders. It clears the list RAN
+# of the pages' procedures that the last run ran.
 #
-#   cmake -DBUILD_DIR=DIR -DBEFORE=FILE -DNAMES=FILE -P build.cmake
+#   cmake -DBUILD_DIR=DIR -DBEFORE=FILE -DNAMES=FILE -DRAN=FILE -P build.cmake
 function(definitions variable)
     file(GLOB files "${BUILD_DIR}/CTestTestfile.cmake" "${BUILD_DIR}/tests/CTestTestfile.cmake"
         "${BUILD_DIR}/tests/*/CTestTestfile.cmake" "${BUILD_DIR}/tests/*.cmake" "${BUILD_DIR}/tests/*/area.cmake"
@@ -30,6 +31,7 @@ if(TESTS_TMPDIR STREQUAL "" OR SYSTEM_TMPDIR STREQUAL "")
     message(FATAL_ERROR "build: GRUNDER_TESTS_TMPDIR and GRUNDER_SYSTEM_TMPDIR are not set: run it from ctest")
 endif()
 file(REMOVE_RECURSE "${TESTS_TMPDIR}")
+file(REMOVE "${RAN}")
 file(STRINGS "${NAMES}" names)
 list(TRANSFORM names PREPEND "${TESTS_TMPDIR}/")
 file(MAKE_DIRECTORY "${TESTS_TMPDIR}" ${names})

@@ -62,6 +62,10 @@ if ! script=$(awk -v from="$marks" -v file="$file" '
     exit 1
 fi
 [ -n "$script" ] || { echo "$file: the procedure $name holds no command under its mark (line $marks)"; exit 1; }
+# In a test run of the pages' procedures, each procedure that runs notes
+# itself in the file GRUNDER_PROCEDURES_RAN names, for the row that finds
+# that every procedure ran.
+[ -z "${GRUNDER_PROCEDURES_RAN:-}" ] || echo "$file $name" >> "$GRUNDER_PROCEDURES_RAN"
 exec bash -c '
 failed() {
     printf "%s:%s: %s: status %s\n" "$0" "$1" "$2" "$3"

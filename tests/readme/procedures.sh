@@ -41,6 +41,11 @@
 #   release-INT, release-TERM
 #                    a release, signalled once its distcheck builds:
 #                    judge.sh checks the folder, processes and TMPDIR
+#   failures         the guide's failing row and failing bad run, each of
+#                    which must fail at its last command and print what the
+#                    guide shows under it, the row keeping its work folder
+#   procedures-ran   every procedure of either page ran in this run (each
+#                    one run notes itself in GRUNDER_PROCEDURES_RAN)
 #
 # The tables these procedures run are nested in the outer one: they leave
 # out the tests of the test machinery (GRUNDER_MACHINERY_TESTS=OFF), which
@@ -217,6 +222,36 @@ source-archive)
     status=$?
     chmod -R u+w "$TMPDIR/archive" && rm -rf "$TMPDIR/archive"
     exit $status
+    ;;
+failures)
+    fresh
+    # The guide's bad run is a test of the machinery.
+    export GRUNDER_MACHINERY_TESTS=ON
+    for name in failing-row failing-bad-run; do
+        out=$(procedure HACKING.md "$name")
+        status=$?
+        printf '%s\n' "$out"
+        shown=$(awk -v mark="<!-- output: $name -->" '$0 == mark { on = 1; next }
+            on && /^    / { print substr($0, 5); seen = 1; next } on && seen && !/^$/ { exit }' HACKING.md)
+        [ -n "$shown" ] || { fail "HACKING.md shows no output of $name"; continue; }
+        [ $status != 0 ] && [[ $(tail -n 1 <<< "$out") == "HACKING.md:"*": status 8" ]] ||
+            fail "$name did not fail at its last command, ctest"
+        [[ $out == *"$shown"* ]] || fail "$name does not print what HACKING.md shows under it"
+        [ "$name" = failing-row ] || continue
+        kept=$(sed -n 's/^transcript.sh: kept its work folder, \(.*\.kept\)$/\1/p' <<< "$out")
+        [ -n "$kept" ] && [ -f "$kept/expected" ] && [ -f "$kept/out" ] ||
+            fail "the failing row kept no work folder with what it expected and got [$kept]"
+    done
+    ;;
+procedures-ran)
+    # The pages' procedures, each as PAGE NAME, against those that ran in
+    # this run, as readme.sh noted them in GRUNDER_PROCEDURES_RAN.
+    marked=$(for page in README.md HACKING.md; do
+        sed -n "s/^<!-- procedure: \(.*\) -->\$/$page \1/p" "$src/$page"
+    done | LC_ALL=C sort -u)
+    ran=$(LC_ALL=C sort -u "$GRUNDER_PROCEDURES_RAN" 2> /dev/null)
+    missing=$(LC_ALL=C comm -23 <(echo "$marked") <(echo "$ran"))
+    [ -z "$missing" ] || { fail "these procedures ran in no test of this run:"; echo "$missing"; }
     ;;
 release-INT | release-TERM)
     fresh

@@ -18,14 +18,14 @@ cd "$dir"
 # What a release of the tiny project holds, as release/contents states it.
 contents() {
     cat << 'EOF'
-tiny-@VERSION@.tar.gz
+-rw-r--r-- tiny-@VERSION@.tar.gz
     every file git tracks, under tiny-@VERSION@/
-tiny_@VERSION@_all.deb
+-rw-r--r-- tiny_@VERSION@_all.deb
     drwxr-xr-x root/root ./usr/
     drwxr-xr-x root/root ./usr/share/
     drwxr-xr-x root/root ./usr/share/tiny/
     -rw-r--r-- root/root ./usr/share/tiny/CMakeLists.txt
-SHA256SUMS
+-rw-r--r-- SHA256SUMS
 EOF
 }
 # The lines of a project that packs its Debian package as release/contents
@@ -148,7 +148,7 @@ tar -czf archives/notests/tiny-0.1.tar.gz --transform 's|^notests|tiny-0.1|' not
 # artefacts, a staging folder as a release makes it, one with a file too
 # many, and a release folder of an older version.
 mkdir -p staged/release
-printf '%s\n' p.deb p.tar.gz p.zip SHA256SUMS > staged/release/contents
+printf -- '-rw-r--r-- %s\n' p.deb p.tar.gz p.zip SHA256SUMS > staged/release/contents
 for stage in stage stage-extra; do
     mkdir "$stage"
     for artefact in p.deb p.zip p.tar.gz; do
@@ -167,12 +167,12 @@ cp -a older older-kept
 # packed under umask 027 has), a zip without its README.
 mkdir -p held/release
 cat > held/release/contents << 'EOF'
-h-@VERSION@.tar.gz
+-rw-r--r-- h-@VERSION@.tar.gz
     every file git tracks, under h-@VERSION@/
-h_@VERSION@_all.deb
+-rw-r--r-- h_@VERSION@_all.deb
     drwxr-xr-x root/root ./usr/
     -rw-r--r-- root/root ./usr/h
-h-@VERSION@.zip
+-rw-r--r-- h-@VERSION@.zip
     -rw-r--r-- README.txt
     -rw-r--r-- h.txt
 EOF
@@ -194,7 +194,7 @@ chmod 0644 unheld/*.*
 # Release folders of two artefacts, each breaking one check of the folder's;
 # and a source whose release/contents names nothing.
 mkdir -p two/release unnamed/release
-printf '%s\n' p.deb p.zip SHA256SUMS > two/release/contents
+printf -- '-rw-r--r-- %s\n' p.deb p.zip SHA256SUMS > two/release/contents
 printf '# nothing but a comment\n\n' > unnamed/release/contents
 sums() {
     mkdir "$1"
@@ -217,3 +217,6 @@ rm no-zip/p.zip
 (cd no-zip && sha256sum p.deb > SHA256SUMS)
 sums group-readable-only
 chmod 0640 group-readable-only/p.zip
+# Made under umask 002, as a group's shared folder makes files.
+sums group-writable
+chmod 0664 group-writable/p.deb group-writable/SHA256SUMS

@@ -1,0 +1,33 @@
+#!/bin/bash
+# Checks that a page's layout, the block under "<!-- layout -->", lists
+# every folder that holds a file of the tree, each at the start of a line as
+# "FOLDER/", and no folder the tree lacks (one that holds only folders may
+# stand there too). The files are those git tracks,
+# or, in a tree that is no checkout (an unpacked archive, which holds just
+# those), every file but the build folders'.
+#
+#   layout.sh PAGE SOURCE-DIR
+set -u
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
+[ $# = 2 ] || usage
+page=$1 src=$2
+if git -C "$src" rev-parse --show-toplevel > /dev/null 2>&1; then
+    files=$(git -C "$src" ls-files)
+else
+    files=$(cd "$src" && find . -path './build*' -prune -o -type f -printf '%P\n')
+fi
+held=$(sed -n 's|^\(.*\)/[^/]*$|\1/|p' <<< "$files" | sort -u)
+# The folders above those.
+above=$(while read -r folder; do
+    while [[ $folder == */*/ ]]; do folder=${folder%/*/}/; echo "$folder"; done
+done <<< "$held" | sort -u)
+listed=$(awk '/^<!-- layout -->$/ { on = 1; next }
+    on && /^    [^ ]/ { print $1; seen = 1; next }
+    on && /^    / { next }
+    on && seen && !/^$/ { exit }' "$page" | sort -u)
+[ -n "$listed" ] || { echo "$page has no layout (a block under <!-- layout -->)"; exit 1; }
+comm -23 <(echo "$held") <(echo "$listed") | sed "s|^|$page: the layout leaves out |"
+extra=$(comm -13 <(echo "$held") <(echo "$listed") | comm -23 - <(echo "$above"))
+[ -z "$extra" ] || sed "s|^|$page: the layout lists a folder the tree lacks: |" <<< "$extra"
+[ -z "$(comm -23 <(echo "$held") <(echo "$listed"))" ] && [ -z "$extra" ]
