@@ -23,7 +23,9 @@ rows=$(awk -F ' [|] ' '/^[|] Program [|]/ { table = 1; next }
         third = $3; sub(/ [|]$/, "", third); print name "\t" $2 "\t" third }' "$readme")
 [ -n "$rows" ] || { echo "$readme has no table of programs (a row \"| Program | ...\")"; exit 1; }
 while IFS=$'\t' read -r name description deliverables; do
-    wanted=$(printf '`build/%s`, ' $deliverables) && wanted=${wanted%, }
+    read -ra files <<< "$deliverables"
+    # shellcheck disable=SC2016  # the backticks are the README's
+    wanted=$(printf '`build/%s`, ' "${files[@]}") && wanted=${wanted%, }
     said=$(awk -F '\t' -v name="$name" '$1 == name { print $2 "\t" $3; found = 1 } END { exit !found }' <<< "$rows") ||
         { echo "$readme has no row for $name: | \`$name\` | $description | $wanted |"; failed=1; continue; }
     check "$readme: what the row of $name says, against its declaration in CMakeLists.txt" "$description" "${said%%$'\t'*}"

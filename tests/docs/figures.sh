@@ -6,6 +6,7 @@
 # what the README's own procedures use, or what RELEASE-CONTENTS lists.
 #
 #   figures.sh README BUILD-DIR RELEASE-CONTENTS [EMULATOR...]
+# shellcheck disable=SC2016  # the backticks are the README's, in its sentences
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"

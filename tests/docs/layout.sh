@@ -29,5 +29,5 @@ listed=$(awk '/^<!-- layout -->$/ { on = 1; next }
 [ -n "$listed" ] || { echo "$page has no layout (a block under <!-- layout -->)"; exit 1; }
 comm -23 <(echo "$held") <(echo "$listed") | sed "s|^|$page: the layout leaves out |"
 extra=$(comm -13 <(echo "$held") <(echo "$listed") | comm -23 - <(echo "$above"))
-[ -z "$extra" ] || sed "s|^|$page: the layout lists a folder the tree lacks: |" <<< "$extra"
+[ -z "$extra" ] || while IFS= read -r folder; do echo "$page: the layout lists a folder the tree lacks: $folder"; done <<< "$extra"
 [ -z "$(comm -23 <(echo "$held") <(echo "$listed"))" ] && [ -z "$extra" ]

@@ -234,12 +234,12 @@ failures)
         shown=$(awk -v mark="<!-- output: $name -->" '$0 == mark { on = 1; next }
             on && /^    / { print substr($0, 5); seen = 1; next } on && seen && !/^$/ { exit }' HACKING.md)
         [ -n "$shown" ] || { fail "HACKING.md shows no output of $name"; continue; }
-        [ $status != 0 ] && [[ $(tail -n 1 <<< "$out") == "HACKING.md:"*": status 8" ]] ||
+        { [ $status != 0 ] && [[ $(tail -n 1 <<< "$out") == "HACKING.md:"*": status 8" ]]; } ||
             fail "$name did not fail at its last command, ctest"
         [[ $out == *"$shown"* ]] || fail "$name does not print what HACKING.md shows under it"
         [ "$name" = failing-row ] || continue
         kept=$(sed -n 's/^transcript.sh: kept its work folder, \(.*\.kept\)$/\1/p' <<< "$out")
-        [ -n "$kept" ] && [ -f "$kept/expected" ] && [ -f "$kept/out" ] ||
+        { [ -n "$kept" ] && [ -f "$kept/expected" ] && [ -f "$kept/out" ]; } ||
             fail "the failing row kept no work folder with what it expected and got [$kept]"
     done
     ;;
