@@ -7,14 +7,16 @@
 # commit in cmake/source-date); and the time SOURCE_DATE_EPOCH gives when it
 # is set.
 #
-#   source_date.sh SOURCE-DIR WORK-DIR
+#   source_date.sh SOURCE-DIR WORK-DIR [ignores-the-environment]
 #
-# WORK-DIR must lie outside any git checkout (judge.sh gives one).
+# WORK-DIR must lie outside any git checkout (judge.sh gives one). With
+# ignores-the-environment, the clone's packing is made to take its time from
+# git and the archive alone, and the check of SOURCE_DATE_EPOCH must fail.
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
-[ $# = 2 ] || usage
-src=$1 work=$2
+{ [ $# = 2 ] || { [ $# = 3 ] && [ "$3" = ignores-the-environment ]; }; } || usage
+src=$1 work=$2 fault=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work" || exit 2
 unset SOURCE_DATE_EPOCH
@@ -54,6 +56,11 @@ times() {
 # and the time of a commit is the latter.
 clone=$work/clone
 bash "$here/../lib/snapshot.sh" "$src" "$clone" || exit 2
+if [ -n "$fault" ]; then
+    sed -i 's/^if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")$/if(TRUE)/' "$clone/cmake/cpack_project.cmake"
+    grep -qx 'if(TRUE)' "$clone/cmake/cpack_project.cmake" || exit 2
+    git -C "$clone" commit -qam "Take no time from the environment"
+fi
 [ "$(git -C "$clone" log -1 --format=%at)" != "$(git -C "$clone" log -1 --format=%ct)" ] ||
     { echo "source_date.sh: the snapshot's author and committer times are the same"; exit 2; }
 archived=$(git -C "$clone" log -1 --format=%ct) || exit 2
