@@ -99,7 +99,12 @@ set(GRUNDER_SAMPLES "${CMAKE_BINARY_DIR}/tests/samples")
 # ${...} standing for any text).
 function(row_place name variable)
     file(RELATIVE_PATH file "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_FILE}")
-    file(STRINGS "${CMAKE_CURRENT_LIST_FILE}" lines)
+    # One list element a line: the file's own ';' and brackets, which would
+    # split or join elements, are set aside first.
+    file(READ "${CMAKE_CURRENT_LIST_FILE}" text)
+    string(ASCII 1 aside)
+    string(REGEX REPLACE "[][;]" "${aside}" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
     set(number 0)
     set(found "")
     foreach(line IN LISTS lines)

@@ -25,13 +25,17 @@ said() {
     [ -n "$found" ] || echo "README: no longer says: $1" >&2
     printf '%s' "$found"
 }
+# run PROGRAM: PROGRAM, with no library preloaded into it (see
+# transcript.sh: faketime's, under reprotest, opens files of its own, and
+# would hold standard input open where it is closed here).
+run() { LD_PRELOAD='' "${emulator[@]}" "$build/bin/$1"; }
 # status PROGRAM INPUT: the status of PROGRAM with INPUT on standard input
 # (closed, for "closed").
 status() {
     if [ "$2" = closed ]; then
-        "${emulator[@]}" "$build/bin/$1" <&- > /dev/null 2>&1
+        run "$1" <&- > /dev/null 2>&1
     else
-        printf '%b' "$2" | "${emulator[@]}" "$build/bin/$1" > /dev/null 2>&1
+        printf '%b' "$2" | run "$1" > /dev/null 2>&1
     fi
     echo $?
 }
@@ -42,15 +46,15 @@ check "the status of Ctrl-D at a number prompt" "$(said 'Ctrl-D at a number prom
 check "the status at the end of input at the menu" "$(said 'End of input at the menu ends the program with status ([0-9]+)')" "$(status arith_menu '')"
 check "the status at the end of input inside a calculation" "$(said 'nothing more is printed and the status is ([0-9]+)')" "$(status arith_menu '+\n2\n')"
 check "the status at a read error" "$(said 'A read error ends it with status ([0-9]+) as well')" "$(status arith_menu closed)"
-"${emulator[@]}" "$build/bin/distance" > /dev/full
+run distance > /dev/full
 check "what distance > /dev/full; echo \$? prints" "$(said '`build/bin/distance > /dev/full; echo \$\?` prints ([0-9]+)')" "$?"
 check "the status of echo_int without a number" "$(said 'it prints nothing and ends with status ([0-9]+)')" "$(status echo_int 'x')"
-check "what echo_int prints without a number" "" "$(printf x | "${emulator[@]}" "$build/bin/echo_int" 2> /dev/null)"
-check "what echo_int prints for 99999999999" "$(said '`99999999999` prints `(-?[0-9]+)`')" "$(printf 99999999999 | "${emulator[@]}" "$build/bin/echo_int")"
+check "what echo_int prints without a number" "" "$(printf x | run echo_int 2> /dev/null)"
+check "what echo_int prints for 99999999999" "$(said '`99999999999` prints `(-?[0-9]+)`')" "$(printf 99999999999 | run echo_int)"
 sum=$(said '\((2147483647 \+ 1) gives -?[0-9]+\)')
 check "the sum that wraps" "$(said '\(2147483647 \+ 1 gives (-?[0-9]+)\)')" \
-    "$(printf '+ %s\n0\n' "${sum% + 1} 1" | "${emulator[@]}" "$build/bin/arith_menu" | sed -n 's/.*ger: \(-*[0-9]*\)Vilken.*/\1/p')"
-"${emulator[@]}" "$build/bin/round_tally" | LC_ALL=C.UTF-8 iconv -f latin1 > "$WORK/tally"
+    "$(printf '+ %s\n0\n' "${sum% + 1} 1" | run arith_menu | sed -n 's/.*ger: \(-*[0-9]*\)Vilken.*/\1/p')"
+run round_tally | LC_ALL=C.UTF-8 iconv -f latin1 > "$WORK/tally"
 check "what the README's iconv shows" "shows the letter: Omgång" \
     "$(said '`build/bin/round_tally \| iconv -f latin1` (shows the letter)'): $(head -c 7 "$WORK/tally")"
 

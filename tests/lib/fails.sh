@@ -26,6 +26,9 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 { [ $# -gt 1 ] && { [ ${#messages[@]} -gt 0 ] || [ "$want" = 0 ]; }; } || usage
 shift
+# A run that must pass is the test's own command, and keeps its work folder
+# when it fails, as GRUNDER_KEEP_FAILED asks; a bad run fails on purpose.
+[ "$want" != 0 ] || [ -z "$keep_work" ] || export GRUNDER_KEEP_FAILED=$keep_work
 out=$("$@" 2>&1)
 rc=$?
 wrong=()

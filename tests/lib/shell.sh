@@ -96,7 +96,8 @@ new_mark() {
 # a test's own command, the first script to read it, keeps its work folder
 # when it fails, renamed WORK.kept, and says where, for a look at what it
 # held; what it starts sees the switch cleared, so that a check made to
-# fail on purpose keeps nothing.
+# fail on purpose keeps nothing (but fails.sh passes it on to the command
+# of a run that must pass).
 keep_work=${GRUNDER_KEEP_FAILED:-}
 unset GRUNDER_KEEP_FAILED
 work_folder() {

@@ -57,9 +57,9 @@ times() {
 clone=$work/clone
 bash "$here/../lib/snapshot.sh" "$src" "$clone" || exit 2
 if [ -n "$fault" ]; then
-    sed -i 's/^if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")$/if(TRUE)/' "$clone/cmake/cpack_project.cmake"
-    grep -qx 'if(TRUE)' "$clone/cmake/cpack_project.cmake" || exit 2
-    git -C "$clone" commit -qam "Take no time from the environment"
+    sed -i '1i set(ENV{SOURCE_DATE_EPOCH} "")' "$clone/cmake/cpack_project.cmake"
+    # Its author time, as the snapshot's, is not its committer time.
+    GIT_AUTHOR_DATE="$(($(date +%s) - 86400)) +0000" git -C "$clone" commit -qam "Take no time from the environment" || exit 2
 fi
 [ "$(git -C "$clone" log -1 --format=%at)" != "$(git -C "$clone" log -1 --format=%ct)" ] ||
     { echo "source_date.sh: the snapshot's author and committer times are the same"; exit 2; }
