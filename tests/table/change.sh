@@ -5,7 +5,7 @@
 # program of the copy's own, probe, which prints 95, with its rows in
 # tests/probe/, so that they touch no other area's rows.
 #
-#   change.sh new-folder | unlabelled | edited | row-edited | both-edited | broken | stale | unsampled |
+#   change.sh new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
 #             leaves-tmp | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
 # shellcheck source=../lib/shell.sh
@@ -52,6 +52,21 @@ unlabelled)
     echo 'add_test(NAME stray COMMAND true)' >> tests/CMakeLists.txt
     quietly configure
     exec bash tests/table/labelled.sh ctest build
+    ;;
+all-labels)
+    # Every area's tests given every area's label: ctest -L calculator
+    # would run the whole table.
+    sed -i 's/^\(    set_property(DIRECTORY ${area} PROPERTY LABELS\) ${area})$/\1 ${areas})/' tests/CMakeLists.txt
+    grep -q 'PROPERTY LABELS ${areas})' tests/CMakeLists.txt || exit 2
+    quietly configure
+    exec bash tests/table/labelled.sh ctest build
+    ;;
+unplaced)
+    # A raw add_test, which gives no place for its failure.
+    mkdir tests/stray
+    echo 'add_test(NAME stray.raw COMMAND true)' > tests/stray/CMakeLists.txt
+    quietly configure
+    exec bash tests/table/placed.sh ctest build
     ;;
 edited)
     # probe, built, then changed to print 96: its row must see 96.

@@ -1,20 +1,35 @@
 #!/bin/bash
-# Checks that every test of a build but the build step itself carries a
-# label, as CTest sees it: ctest -LE . selects exactly the tests without one
-# (and -FA . keeps it from adding the fixtures they need).
-# A test defined outside the folders of tests/, or run from a working folder
-# outside its own (CTest labels a test by the folder it runs in), has none.
+# Checks the labels of a build's tests, as CTest sees them: every test but
+# the build step carries a label (ctest -LE . selects exactly the tests
+# without one, and -FA . keeps it from adding the fixtures they need); and
+# the label of each area selects exactly the tests of that area's folder,
+# so that ctest -L AREA runs that area and no other's. A test defined
+# outside the folders of tests/, or run from a working folder outside its
+# own (CTest labels a test by the folder it runs in), has none; a label
+# given to tests of other folders selects more than its area.
 #
 #   labelled.sh CTEST BUILD-DIR
 set -u
 # shellcheck source=../lib/shell.sh
 . "$(dirname "$0")/../lib/shell.sh"
 [ $# = 2 ] || usage
-listing=$("$1" --test-dir "$2" -N -LE . -FA .) || { printf '%s\n' "$listing"; exit 2; }
+ctest=$1 build=$2
+# names ARGS...: the tests ctest -N ARGS lists, sorted.
+names() {
+    local listing
+    listing=$("$ctest" -N "$@") || { printf '%s\n' "$listing" >&2; exit 2; }
+    sed -n 's/^ *Test *#[0-9]*: //p' <<< "$listing" | LC_ALL=C sort
+}
 failed=0
 while read -r name; do
     [ "$name" = build ] && continue
     echo "$name has no label: define it in a folder of tests/, and run it in that folder (no WORKING_DIRECTORY elsewhere)"
     failed=1
-done < <(sed -n 's/^ *Test *#[0-9]*: //p' <<< "$listing")
+done < <(names --test-dir "$build" -LE . -FA .)
+for folder in "$build"/tests/*/; do
+    [ -f "$folder/CTestTestfile.cmake" ] || continue
+    area=$(basename "$folder")
+    extra=$(LC_ALL=C comm -13 <(names --test-dir "$folder") <(names --test-dir "$build" -L "^$area\$" -FA .))
+    [ -z "$extra" ] || { echo "the label $area selects tests of other areas too: $(paste -sd' ' <<< "$extra")"; failed=1; }
+done
 exit $failed
