@@ -56,7 +56,9 @@ unlabelled)
 all-labels)
     # Every area's tests given every area's label: ctest -L calculator
     # would run the whole table.
+    # shellcheck disable=SC2016  # the ${...} are CMake's
     sed -i 's/^\(    set_property(DIRECTORY ${area} PROPERTY LABELS\) ${area})$/\1 ${areas})/' tests/CMakeLists.txt
+    # shellcheck disable=SC2016  # the ${...} are CMake's
     grep -q 'PROPERTY LABELS ${areas})' tests/CMakeLists.txt || exit 2
     quietly configure
     exec bash tests/table/labelled.sh ctest build
