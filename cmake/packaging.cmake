@@ -63,6 +63,8 @@ set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
 set(GRUNDER_PROGRAM_PATH "@GRUNDER_PREFIX@/${GRUNDER_PROGRAM_DIR}")
 set(GRUNDER_OBJECT_PATH "@GRUNDER_PREFIX@/${GRUNDER_OBJECT_DIR}")
 set(GRUNDER_DOC_PATH "@GRUNDER_PREFIX@/${doc_dir}")
+# And how man finds the page, which the install writes.
+set(GRUNDER_MAN_COMMAND "@GRUNDER_MAN_COMMAND@")
 set(docs "${CMAKE_BINARY_DIR}/packaging")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/grunder.7.in" "${docs}/grunder.7.in" @ONLY)
 configure_file("${CMAKE_SOURCE_DIR}/packaging/README.in" "${docs}/README.in" @ONLY)

@@ -3,7 +3,7 @@
 # checks that its manual page and README name the paths of that install,
 # and no other (not the package's /usr): the FILES of the page and the
 # README's command line, the page's with its hyphens escaped, as roff has
-# them.
+# them; and that the README says how man finds the page there.
 #
 #   prefixed.sh CMAKE BUILD-DIR PREFIX
 set -u
@@ -19,6 +19,7 @@ roff=${prefix//-/\\-}
 check "the manual page's folder of the programs" ".I $roff/libexec/grunder/" "$(grep -x '\.I .*/libexec/grunder/' <<< "$page")"
 check "the manual page's object module" ".I $roff/lib/grunder/show_constants.o" "$(grep -x '\.I .*show_constants\.o' <<< "$page")"
 check "the README's command line" "    $prefix/libexec/grunder/arith_menu" "$(grep -x ' *.*/arith_menu' <<< "$readme")"
+check "the README's manual page" "    man -M $prefix/share/man 7 grunder" "$(grep -x ' *man .*' <<< "$readme")"
 others=$(grep -n '/usr/' <<< "$page$readme")
 [ -z "$others" ] || { echo "other paths than the install's:"; echo "$others"; failed=1; }
 rm -rf "$prefix"
