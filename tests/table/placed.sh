@@ -13,6 +13,7 @@ listing=$("$1" --test-dir "$2" -N -V) || { printf '%s\n' "$listing"; exit 2; }
 # name: each name whose command has no place of its own is printed.
 unplaced=$(awk '/^[0-9]+: Test command: / { n = $1; sub(/:$/, "", n); command[n] = $0; next }
     /^ *Test +#[0-9]+: / { n = $2; sub(/^#/, "", n); sub(/:$/, "", n); name = $0; sub(/^ *Test +#[0-9]+: /, "", name)
+        sub(/ \(Disabled\)$/, "", name)
         if (index(command[n], "\"--row=") == 0 || !match(command[n], "\"--row=[^\":]+:[0-9]+: " name "\""))
             print "  " name }' <<< "$listing")
 [ -z "$unplaced" ] || { echo "These tests name no place, FILE:LINE: NAME, when they fail (define each with a form of cmake/testing.cmake):"; echo "$unplaced"; exit 1; }
