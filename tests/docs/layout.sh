@@ -4,7 +4,8 @@
 # "FOLDER/", and no folder the tree lacks (one that holds only folders may
 # stand there too). The files are those git tracks,
 # or, in a tree that is no checkout (an unpacked archive, which holds just
-# those), every file but the build folders'.
+# those) or where git is missing, every file but the build folders' and
+# git's.
 #
 #   layout.sh PAGE SOURCE-DIR
 set -u
@@ -12,10 +13,10 @@ set -u
 . "$(dirname "$0")/../lib/lib.sh"
 [ $# = 2 ] || usage
 page=$1 src=$2
-if git -C "$src" rev-parse --show-toplevel > /dev/null 2>&1; then
+if command -v git > /dev/null && git -C "$src" rev-parse --show-toplevel > /dev/null 2>&1; then
     files=$(git -C "$src" ls-files)
 else
-    files=$(cd "$src" && find . -path './build*' -prune -o -type f -printf '%P\n')
+    files=$(cd "$src" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%P\n')
 fi
 held=$(sed -n 's|^\(.*\)/[^/]*$|\1/|p' <<< "$files" | sort -u)
 # The folders above those.

@@ -4,7 +4,9 @@
 # programs, and what else of theirs is executable) is hidden, by an overlay
 # over each folder that holds one, with a whiteout in WORK-DIR for each. As
 # a user who never installed them sees the machine, so that the tests that
-# need them show whether they are disabled, with their reason.
+# need them show whether they are disabled, with their reason. A package
+# that holds no program of its own, one that only depends on others (clang,
+# g++-mingw-w64-x86-64), stands for the packages it depends on.
 #
 #   without.sh WORK-DIR PACKAGE... -- COMMAND...
 set -u
@@ -22,12 +24,23 @@ done
 shift
 [ "$(id -u)" = 0 ] || { echo "without.sh: hiding a package's programs needs root"; exit 2; }
 rm -rf "$work" && mkdir -p "$work" || exit 2
-# The files to hide, each with its folder.
-for package in "${packages[@]}"; do
-    dpkg -L "$package" > "$work/files" 2> /dev/null || { echo "without.sh: $package is not installed"; exit 2; }
-    while IFS= read -r file; do
+# programs PACKAGE: the files of PACKAGE that can be run.
+programs() {
+    dpkg -L "$1" 2> /dev/null | while IFS= read -r file; do
         [ -f "$file" ] && [ -x "$file" ] && [ ! -L "$file" ] && printf '%s\n' "$file"
-    done < "$work/files"
+    done
+}
+# The files to hide.
+for package in "${packages[@]}"; do
+    dpkg-query -W "$package" > /dev/null 2>&1 || { echo "without.sh: $package is not installed"; exit 2; }
+    found=$(programs "$package")
+    if [ -z "$found" ]; then
+        for needed in $(dpkg-query -W -f='${Depends}' "$package" | tr ',|' '\n\n' | sed 's/(.*)//; s/:any//' | tr -d ' '); do
+            programs "$needed"
+        done
+    else
+        printf '%s\n' "$found"
+    fi
 done | sort -u > "$work/hidden"
 [ -s "$work/hidden" ] || { echo "without.sh: ${packages[*]} hold no program"; exit 2; }
 # shellcheck disable=SC2016  # the namespace's own shell expands them
