@@ -8,13 +8,14 @@ if(NOT GRUNDER_WINDOWS)
 endif()
 
 find_program(MINGW_CXX x86_64-w64-mingw32-g++)
-# The compiler links with the cross binutils, which are a package of their
-# own.
+# The compiler links with the cross binutils, a package of their own, whose
+# objdump the tests read the program's imports with.
 find_program(MINGW_LD x86_64-w64-mingw32-ld)
+find_program(MINGW_OBJDUMP x86_64-w64-mingw32-objdump)
 if(NOT MINGW_CXX)
     set(WINDOWS_MISSING "x86_64-w64-mingw32-g++ not found (Debian package g++-mingw-w64-x86-64)")
-elseif(NOT MINGW_LD)
-    set(WINDOWS_MISSING "x86_64-w64-mingw32-ld not found (Debian package binutils-mingw-w64-x86-64)")
+elseif(NOT MINGW_LD OR NOT MINGW_OBJDUMP)
+    set(WINDOWS_MISSING "x86_64-w64-mingw32-ld or x86_64-w64-mingw32-objdump not found (Debian package binutils-mingw-w64-x86-64)")
 endif()
 if(WINDOWS_MISSING)
     message(WARNING "round_tally.exe is not built: ${WINDOWS_MISSING}")

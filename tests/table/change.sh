@@ -121,10 +121,12 @@ unsampled)
     # probe without a row marked SAMPLE: its package run names the file
     # that should mark one.
     probe
-    quietly configure -DGRUNDER_PACKAGE_TESTS=ON
     # A copy is no git checkout and no release archive: its packages take
     # their time from the environment.
-    SOURCE_DATE_EPOCH=$(date +%s) exec ctest --test-dir build -R '^packages[.]deb_runs_probe$' --output-on-failure
+    SOURCE_DATE_EPOCH=$(date +%s)
+    export SOURCE_DATE_EPOCH
+    quietly configure -DGRUNDER_PACKAGE_TESTS=ON
+    exec ctest --test-dir build -R '^packages[.]deb_runs_probe$' --output-on-failure
     ;;
 leaves-tmp | ignores-tmpdir)
     # A test that leaves a file in its TMPDIR, or in the system's temporary
