@@ -3,9 +3,9 @@
 # every folder that holds a file of the tree, each at the start of a line as
 # "FOLDER/", and no folder the tree lacks (one that holds only folders may
 # stand there too). The files are those git tracks,
-# or, in a tree that is no checkout (an unpacked archive, which holds just
-# those) or where git is missing, every file but the build folders' and
-# git's.
+# or, in a tree that is no checkout of its own (an unpacked archive, which
+# holds just those; a scratch copy) or where git is missing, every file but
+# the build folders' and git's.
 #
 #   layout.sh PAGE SOURCE-DIR
 set -u
@@ -13,7 +13,8 @@ set -u
 . "$(dirname "$0")/../lib/lib.sh"
 [ $# = 2 ] || usage
 page=$1 src=$2
-if command -v git > /dev/null && git -C "$src" rev-parse --show-toplevel > /dev/null 2>&1; then
+top=$(command -v git > /dev/null && git -C "$src" rev-parse --show-toplevel 2> /dev/null)
+if [ -n "$top" ] && [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; then
     files=$(git -C "$src" ls-files)
 else
     files=$(cd "$src" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%P\n')

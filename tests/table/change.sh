@@ -5,7 +5,7 @@
 # program of the copy's own, probe, which prints 95, with its rows in
 # tests/probe/, so that they touch no other area's rows.
 #
-#   change.sh new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
+#   change.sh without-package-tools | new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
 #             leaves-tmp | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
 # shellcheck source=../lib/shell.sh
@@ -37,6 +37,18 @@ EOF
 }
 rows() { exec ctest --test-dir build -R '^probe[.]' --output-on-failure; }
 case ${1:-} in
+without-package-tools)
+    # The whole table, this very row left out, on a machine without dpkg-dev
+    # and lintian (without.sh): every test that needs them, whichever area
+    # defines it, is disabled, the reason said once, and no test fails.
+    bash tests/table/without.sh "$TMPDIR/hidden" dpkg-dev lintian -- env -u CI bash -c '
+        cmake -S . -B build -DGRUNDER_WINDOWS=OFF > configure.log 2>&1 || { cat configure.log; exit 2; }
+        cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" > build.log 2>&1 || { cat build.log; exit 2; }
+        exec ctest --test-dir build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -E "^table[.]the_table_passes_without_the_package_tools\$"'
+    status=$?
+    rm -rf "$TMPDIR/hidden"
+    exit $status
+    ;;
 new-folder)
     # One add_test in a new folder and nothing else: it is found, labelled
     # with the folder's name, and requires the build.
