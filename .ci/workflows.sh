@@ -59,8 +59,10 @@ elif [ "${CI:-}" = true ]; then
     exit 1
 fi
 # in_lane TMP BUILD COMMAND...: runs COMMAND with TMP as its TMPDIR, and as
-# its /tmp too where it can; the project and the lane's build folder stay
-# where they are, should they lie in /tmp themselves.
+# its /tmp too where it can; should the project or the lane's build folder
+# lie in /tmp themselves, the folder of /tmp that holds each stays where it
+# is, whole (a project may use files beside itself, as a fixture does its
+# project's).
 in_lane() {
     local tmp=$1 build=$2
     shift 2
@@ -74,7 +76,10 @@ in_lane() {
         tmp=$1
         for kept in "$2" "$3"; do
             case $kept/ in
-                /tmp/*) mkdir -p "$tmp/${kept#/tmp/}" && mount --bind "$kept" "$tmp/${kept#/tmp/}" || exit 2 ;;
+                /tmp/?*/*)
+                    top=${kept#/tmp/} && top=${top%%/*}
+                    mountpoint -q "$tmp/$top" ||
+                        { mkdir -p "$tmp/$top" && mount --bind "/tmp/$top" "$tmp/$top"; } || exit 2 ;;
             esac
         done
         mount --rbind "$tmp" /tmp || exit 2

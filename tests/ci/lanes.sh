@@ -2,7 +2,9 @@
 # Runs .ci/workflows.sh on the fixture project lanes, whose configure notes
 # in BUILD-DIR/log when it starts and ends and what its /tmp holds, then
 # says what the log shows: which workflows ran side by side, and whether
-# each lane had a /tmp of its own.
+# each lane had a /tmp of its own. The project lies in a folder of /tmp,
+# beside a file it includes, as a checkout in /tmp holds files its fixtures
+# use: a lane's /tmp of its own keeps that folder where it is.
 #
 #   lanes.sh WORKFLOWS BUILD-DIR
 set -u
@@ -11,7 +13,9 @@ set -u
 [ $# = 2 ] || usage
 workflows=$1 build=$2
 rm -rf "$build" && mkdir -p "$build" || exit 2
-WORKFLOWS_BUILD=$build bash "$workflows" "$(dirname "$0")/fixtures/workflows/lanes" > "$build/workflows.log" 2>&1 ||
+TMPDIR=/tmp work_folder
+cp -R "$(dirname "$0")/fixtures/workflows/lanes" "$WORK/project" && echo 'set(BESIDE beside)' > "$WORK/beside.cmake" || exit 2
+WORKFLOWS_BUILD=$build bash "$workflows" "$WORK/project" > "$build/workflows.log" 2>&1 ||
     { cat "$build/workflows.log"; exit 1; }
 log=$build/log
 # Ran side by side: both began before either ended.
