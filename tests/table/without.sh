@@ -35,7 +35,7 @@ for package in "${packages[@]}"; do
     dpkg-query -W "$package" > /dev/null 2>&1 || { echo "without.sh: $package is not installed"; exit 2; }
     found=$(programs "$package")
     if [ -z "$found" ]; then
-        for needed in $(dpkg-query -W -f='${Depends}' "$package" | tr ',|' '\n\n' | sed 's/(.*)//; s/:any//' | tr -d ' '); do
+        for needed in $(dpkg-query -W -f='${Depends}' "$package" | sed 's/[,|]/\n/g' | sed 's/(.*)//; s/:any//' | tr -d ' '); do
             programs "$needed"
         done
     else
