@@ -38,13 +38,13 @@ EOF
 rows() { exec ctest --test-dir build -R '^probe[.]' --output-on-failure; }
 case ${1:-} in
 without-package-tools)
-    # The whole table, this very row left out, on a machine without dpkg-dev
+    # The whole default table, on a machine without dpkg-dev
     # and lintian (without.sh): every test that needs them, whichever area
     # defines it, is disabled, the reason said once, and no test fails.
     bash tests/table/without.sh "$TMPDIR/hidden" dpkg-dev lintian -- env -u CI bash -c '
         cmake -S . -B build -DGRUNDER_WINDOWS=OFF > configure.log 2>&1 || { cat configure.log; exit 2; }
         cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" > build.log 2>&1 || { cat build.log; exit 2; }
-        exec ctest --test-dir build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" -E "^table[.]the_table_passes_without_the_package_tools\$"'
+        exec ctest --test-dir build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"'
     status=$?
     rm -rf "$TMPDIR/hidden"
     exit $status
