@@ -6,7 +6,7 @@
 #   ci_run.sh CHANGE WORK-DIR
 #
 # CHANGE is one of: none, a-failing-workflow, a-lint-error-in-ci-run,
-# a-lint-error-in-a-script, no-install-line.
+# a-lint-error-in-a-script, no-install-line, writes-in-the-checkout.
 set -u
 # shellcheck source=../lib/shell.sh
 . "$(dirname "$0")/../lib/shell.sh"
@@ -17,17 +17,18 @@ top=$(cd "$here/../.." && pwd)
 rm -rf "$work" && mkdir -p "$work/stubs" || exit 2
 # Writable, whatever the modes of the sources (a distcheck's are read-only).
 cp -r "$here/fixtures/project" "$work/project" && chmod -R u+w "$work/project" &&
-    cp -r "$top/.ci" "$top/.shellcheckrc" "$work/project/" && mkdir -p "$work/project/tests/lib" &&
+    cp -r "$top/.ci" "$top/.shellcheckrc" "$top/.gitignore" "$work/project/" && mkdir -p "$work/project/tests/lib" &&
     cp "$top/tests/lib/shell.sh" "$work/project/tests/lib/" && chmod -R u+w "$work/project" || exit 2
 cd "$work/project" || exit 2
-unset FAIL_DEFAULT
+unset FAIL_DEFAULT WRITE_SOURCE
 case $change in
     none) ;;
     a-failing-workflow) export FAIL_DEFAULT=ON ;;
-    # Harmless when it runs, before the last line: only the lint sees it.
-    a-lint-error-in-ci-run) sed -i "s/^exec /echo \$CI\\n&/" .ci/run ;;
+    # Harmless when it runs, before the workflows: only the lint sees it.
+    a-lint-error-in-ci-run) sed -i "s/^bash .ci\/workflows.sh /echo \$CI\\n&/" .ci/run ;;
     a-lint-error-in-a-script) mkdir bench && printf '#!/bin/bash\ncd elsewhere\n' > bench/run.sh ;;
     no-install-line) sed -i '/apt-get install/d' README.md ;;
+    writes-in-the-checkout) export WRITE_SOURCE=stray.txt ;;
     *) echo "ci_run.sh: unknown change $change" >&2; exit 2 ;;
 esac
 printf '#!/bin/sh\necho "apt-get $*"\n' > "$work/stubs/apt-get" && chmod +x "$work/stubs/apt-get"
