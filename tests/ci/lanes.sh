@@ -4,7 +4,9 @@
 # says what the log shows: which workflows ran side by side, and whether
 # each lane had a /tmp of its own. The project lies in a folder of /tmp,
 # beside a file it includes, as a checkout in /tmp holds files its fixtures
-# use: a lane's /tmp of its own keeps that folder where it is.
+# use: a lane's /tmp of its own keeps that folder where it is. Its build
+# folders lie beside it too, named through the presets' macros and what
+# they inherit: default and other run side by side only if each is read.
 #
 #   lanes.sh WORKFLOWS BUILD-DIR
 set -u
