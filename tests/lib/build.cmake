@@ -5,7 +5,8 @@
 # folder, a declaration edited since), the tests about to run are the old
 # ones, so it fails and says to run ctest again, rather than let them pass.
 #
-# First it makes the tests' folder, GRUNDER_TESTS_TMPDIR, anew, with an
+# First it makes the tests' folder, GRUNDER_TESTS_TMPDIR, anew (and no other
+# folder: its name is grunder-tests.TAG), with an
 # empty TMPDIR in it for each test NAMES lists, so that none holds what an
 # earlier run left; and lists what the system's temporary folder,
 # GRUNDER_SYSTEM_TMPDIR, holds as the tests begin, in BEFORE, for the row
@@ -29,6 +30,14 @@ set(TESTS_TMPDIR "$ENV{GRUNDER_TESTS_TMPDIR}")
 set(SYSTEM_TMPDIR "$ENV{GRUNDER_SYSTEM_TMPDIR}")
 if(TESTS_TMPDIR STREQUAL "" OR SYSTEM_TMPDIR STREQUAL "")
     message(FATAL_ERROR "build: GRUNDER_TESTS_TMPDIR and GRUNDER_SYSTEM_TMPDIR are not set: run it from ctest")
+endif()
+# It empties the table's own folder alone, a folder grunder-tests.TAG:
+# should a slip of the build give it the system's folder, or another, it
+# stops rather than remove what is not its own.
+get_filename_component(name "${TESTS_TMPDIR}" NAME)
+if(NOT name MATCHES "^grunder-tests[.][0-9a-f]+$")
+    message(FATAL_ERROR "build: GRUNDER_TESTS_TMPDIR is no folder of the table's own\n"
+        " (grunder-tests.TAG), so it is left as it is: ${TESTS_TMPDIR}")
 endif()
 file(REMOVE_RECURSE "${TESTS_TMPDIR}")
 file(REMOVE "${RAN}")

@@ -17,6 +17,9 @@ set -u
 . "$(dirname "$0")/../lib/lib.sh"
 { [ $# = 1 ] && [ -n "${GRUNDER_SYSTEM_TMPDIR:-}" ] && [ -n "${GRUNDER_TESTS_TMPDIR:-}" ]; } || usage
 before=$1 system=$GRUNDER_SYSTEM_TMPDIR tests=$GRUNDER_TESTS_TMPDIR
+# It removes the table's own folder alone (see tests/lib/build.cmake).
+[[ ${tests##*/} =~ ^grunder-tests[.][0-9a-f]+$ ]] ||
+    { echo "temporary.sh: GRUNDER_TESTS_TMPDIR, $tests, is no folder grunder-tests.TAG of the table's own: it is left as it is"; exit 1; }
 kept=()
 if [ -d "$tests" ]; then
     # Each entry left in a test's TMPDIR, as "TEST/ENTRY", one find for all.
