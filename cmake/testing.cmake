@@ -98,17 +98,17 @@ set(GRUNDER_SAMPLES "${CMAKE_BINARY_DIR}/tests/samples")
 # defines the test NAME, for the first line of its failure: the line of the
 # first call in the file being read whose first word is NAME, or, for a
 # name put together in a loop, a pattern of it (checks.${name}_usage, each
-# ${...} standing for any text).
+# ${...} standing for any text), the longest that matches.
 function(row_place name variable)
     file(RELATIVE_PATH file "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_FILE}")
     # One list element a line: the file's own ';' and brackets, which would
-    # split or join elements, are set aside first.
+    # split or join elements, are dropped first.
     file(READ "${CMAKE_CURRENT_LIST_FILE}" text)
-    string(ASCII 1 aside)
-    string(REGEX REPLACE "[][;]" "${aside}" text "${text}")
+    string(REGEX REPLACE "[][;]" "" text "${text}")
     string(REPLACE "\n" ";" lines "${text}")
     set(number 0)
     set(found "")
+    set(longest 0)
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
         if(NOT line MATCHES "^[ \t]*(transcript|dialog|bad_run|good_run|procedure|add_test)\\((NAME )?([^ )]+)")
@@ -119,11 +119,13 @@ function(row_place name variable)
             set(found ${number})
             break()
         endif()
-        if(NOT found AND word MATCHES "\\$\\{")
+        string(LENGTH "${word}" length)
+        if(length GREATER longest AND word MATCHES "\\$\\{")
             string(REGEX REPLACE "([][.+*?^$()|\\\\])" "\\\\\\1" pattern "${word}")
             string(REGEX REPLACE "\\\\\\$\\{[^}]*\\}" ".+" pattern "${pattern}")
             if(name MATCHES "^${pattern}$")
                 set(found ${number})
+                set(longest ${length})
             endif()
         endif()
     endforeach()
