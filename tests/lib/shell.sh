@@ -39,6 +39,8 @@ mark() {
 }
 marked() {
     local word
+    # An empty word would stand for every mark, every run's.
+    [ -n "$1" ] || { echo "marked: no mark given" >&2; return 2; }
     # shellcheck disable=SC2016  # a sed expression, not a shell one
     word=$(printf '%s' "$1" | sed 's/[][\\.*^$()+?{}|/]/\\&/g')
     grep -lsz -E -- "^GRUNDER_MARKS=(.*[|])?${word}[|]" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'
