@@ -98,8 +98,8 @@ repo touches 'file(TOUCH "${CMAKE_SOURCE_DIR}/CMakeLists.txt")'
 # a build that fails, and one that writes into its sources;
 repo buildfails 'add_custom_target(fails ALL COMMAND ${CMAKE_COMMAND} -E false)'
 repo writes 'file(WRITE "${CMAKE_SOURCE_DIR}/stray" "")'
-# a failing test;
-repo failing 'add_test(NAME fails_on_purpose COMMAND ${CMAKE_COMMAND} -E false)'
+# a failing test, which says why;
+repo failing 'add_test(NAME fails_on_purpose COMMAND sh -c "echo fails_on_purpose says why && false")'
 # an install that writes into the sources;
 repo installs 'install(CODE "file(WRITE \"${CMAKE_SOURCE_DIR}/stray\" \"\")")'
 # nothing to pack with;
