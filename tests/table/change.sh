@@ -5,7 +5,7 @@
 # program of the copy's own, probe, which prints 95, with its rows in
 # tests/probe/, so that they touch no other area's rows.
 #
-#   change.sh without-package-tools | new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
+#   change.sh without-package-tools | one-area | new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
 #             leaves-tmp | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
 # shellcheck source=../lib/shell.sh
@@ -23,7 +23,8 @@ built() {
 }
 # probe [SAMPLE]: the program probe, declared with the others, and its rows:
 # one that checks its output, marked SAMPLE if asked, and one that finds
-# its own TMPDIR empty but for its driver's work folder.
+# its own TMPDIR empty but for its driver's work folder, and one that finds
+# that TMPDIR named after it.
 probe() {
     mkdir probe tests/probe
     printf '// Prints 95.\n#include <cstdio>\n\nint main()\n{\n    puts("95");\n    return 0;\n}\n' > probe/probe.cpp
@@ -32,6 +33,7 @@ probe() {
     cat > tests/probe/CMakeLists.txt << 'EOF'
 transcript(probe.ninety_five PROGRAM probe SAMPLE STDIN all OUT [=[95\n]=])
 transcript(probe.finds_its_tmpdir_empty COMMAND ${BASH} -c [=[ls -A "$TMPDIR" | { grep -v '^transcript[.]' || [ $? = 1 ]; }]=] bash OUT "")
+transcript(probe.has_a_tmpdir_of_its_own COMMAND ${BASH} -c [=[basename "$TMPDIR"]=] bash OUT [=[probe.has_a_tmpdir_of_its_own\n]=])
 EOF
     [ "${1:-}" = SAMPLE ] || sed -i 's/ SAMPLE / /' tests/probe/CMakeLists.txt
 }
@@ -128,6 +130,16 @@ stale)
     mkdir -p "$TMPDIR/grunder-tests.$tag/probe.finds_its_tmpdir_empty" &&
         touch "$TMPDIR/grunder-tests.$tag/probe.finds_its_tmpdir_empty/stale" || exit 2
     rows
+    ;;
+one-area)
+    # ctest on the folder of one area alone: its rows get their TMPDIRs too.
+    probe
+    built
+    ctest --test-dir build/tests/probe --output-on-failure
+    status=$?
+    # No last row runs there, to remove the tests' folder.
+    rm -rf "$TMPDIR"/grunder-tests.*
+    exit $status
     ;;
 unsampled)
     # probe without a row marked SAMPLE: its package run names the file
