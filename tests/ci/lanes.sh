@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs .ci/workflows.sh on the fixture project lanes, whose configure notes
-# in BUILD-DIR/log when it starts and ends and what its /tmp holds, then
+# in a file beside it when it starts and ends and what its /tmp holds, then
 # says what the log shows: which workflows ran side by side, and whether
 # each lane had a /tmp of its own. The project lies in a folder of /tmp,
 # beside a file it includes, as a checkout in /tmp holds files its fixtures
@@ -17,9 +17,9 @@ workflows=$1 build=$2
 rm -rf "$build" && mkdir -p "$build" || exit 2
 TMPDIR=/tmp work_folder
 cp -R "$(dirname "$0")/fixtures/workflows/lanes" "$WORK/project" && echo 'set(BESIDE beside)' > "$WORK/beside.cmake" || exit 2
-WORKFLOWS_BUILD=$build bash "$workflows" "$WORK/project" > "$build/workflows.log" 2>&1 ||
+bash "$workflows" "$WORK/project" > "$build/workflows.log" 2>&1 ||
     { cat "$build/workflows.log"; exit 1; }
-log=$build/log
+log=$WORK/log
 # Ran side by side: both began before either ended.
 before_end=$(grep -v inventory "$log" | sed '/^end /q' | grep -c '^start ')
 echo "workflows begun before the first ended: $before_end"
