@@ -57,6 +57,11 @@ check "the sum that wraps" "$(said '\(2147483647 \+ 1 gives (-?[0-9]+)\)')" \
 run round_tally | LC_ALL=C.UTF-8 iconv -f latin1 > "$WORK/tally"
 check "what the README's iconv shows" "shows the letter: Omgång" \
     "$(said '`build/bin/round_tally \| iconv -f latin1` (shows the letter)'): $(head -c 7 "$WORK/tally")"
+# The byte of å, as the Linux program prints it; the Windows rows hold
+# round_tally.exe to the same bytes, with CR LF line ends.
+a_ring=0x$(run round_tally | head -c 4 | tail -c 1 | od -An -tx1 | tr -d ' \n' | tr a-f A-F)
+check "the byte of å on Linux" "$(said 'is the one ISO 8859-1 byte (0x[0-9A-F]{2}), on Linux')" "$a_ring"
+check "the byte of å on Windows" "$(said 'and `å` is the single byte (0x[0-9A-F]{2})\.')" "$a_ring"
 
 # Paths the prose names beside the commands that use them.
 prefix=$(said 'in the prefix the tests made, `([^`]*)/`')
