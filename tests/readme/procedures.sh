@@ -96,8 +96,14 @@ quick-start)
 test-command)
     first
     procedure README.md test-command || exit 1
-    # Every test the build defines, in the test step's own record.
-    passed=$(sed -n 's/^.*<testcase name="\([^"]*\)" .* status="run">.*$/\1/p' build/junit-default.xml | LC_ALL=C sort)
+    # Every test the build defines, in the test step's own record, which
+    # only the default test preset's run writes.
+    passed=""
+    if [ -f build/junit-default.xml ]; then
+        passed=$(sed -n 's/^.*<testcase name="\([^"]*\)" .* status="run">.*$/\1/p' build/junit-default.xml | LC_ALL=C sort)
+    else
+        fail "the test command ran no test preset default: build/junit-default.xml, its record, is missing"
+    fi
     same "the test command" "$(listed)" "$passed"
     ;;
 rows)
