@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs this project's .ci/run, as CI does, on a copy of the fixture project
-# that has this project's .ci/ and one change, in a git repository of its
-# own; apt-get is a stand-in that says what it was asked for.
+# that has this project's .ci/ (with the files it reads from cmake/ and
+# tests/lib/) and one change, in a git repository of its own; apt-get is a
+# stand-in that says what it was asked for.
 #
 #   ci_run.sh CHANGE WORK-DIR
 #
@@ -17,8 +18,8 @@ top=$(cd "$here/../.." && pwd)
 rm -rf "$work" && mkdir -p "$work/stubs" || exit 2
 # Writable, whatever the modes of the sources (a distcheck's are read-only).
 cp -r "$here/fixtures/project" "$work/project" && chmod -R u+w "$work/project" &&
-    cp -r "$top/.ci" "$top/.shellcheckrc" "$top/.gitignore" "$work/project/" && mkdir -p "$work/project/tests/lib" &&
-    cp "$top/tests/lib/shell.sh" "$work/project/tests/lib/" && chmod -R u+w "$work/project" || exit 2
+    cp -r "$top/.ci" "$top/.shellcheckrc" "$top/.gitignore" "$work/project/" && mkdir -p "$work/project/tests/lib" "$work/project/cmake" &&
+    cp "$top/tests/lib/shell.sh" "$work/project/tests/lib/" && cp "$top/cmake/preset_value.cmake" "$work/project/cmake/" && chmod -R u+w "$work/project" || exit 2
 cd "$work/project" || exit 2
 unset FAIL_DEFAULT WRITE_SOURCE
 case $change in

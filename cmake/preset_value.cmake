@@ -1,0 +1,62 @@
+# Reads a presets file as CMake does where a preset inherits: a member a
+# preset does not set is that of the first preset in its "inherits" (one
+# name or a list, each searched through what it inherits in turn) that sets
+# it. The caller has read the file into the variable json.
+
+# preset_index(KIND NAME VARIABLE): the index of the preset NAME among the
+# KIND (configurePresets, testPresets, ...), or -1.
+function(preset_index kind name variable)
+    set(${variable} -1 PARENT_SCOPE)
+    string(JSON count ERROR_VARIABLE none LENGTH "${json}" ${kind})
+    if(none OR count EQUAL 0)
+        return()
+    endif()
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON this GET "${json}" ${kind} ${i} name)
+        if(this STREQUAL name)
+            set(${variable} ${i} PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+# preset_value(KIND NAME VARIABLE MEMBER...): the member MEMBER... (a path,
+# such as execution noTestsAction) of the preset NAME, its own or inherited;
+# empty where no preset of its line sets it.
+function(preset_value kind name variable)
+    set(${variable} "" PARENT_SCOPE)
+    preset_index(${kind} "${name}" i)
+    if(i LESS 0)
+        return()
+    endif()
+    string(JSON found ERROR_VARIABLE none GET "${json}" ${kind} ${i} ${ARGN})
+    if(NOT none)
+        set(${variable} "${found}" PARENT_SCOPE)
+        return()
+    endif()
+    string(JSON type ERROR_VARIABLE none TYPE "${json}" ${kind} ${i} inherits)
+    if(none)
+        return()
+    endif()
+    set(parents "")
+    if(type STREQUAL "STRING")
+        string(JSON parents GET "${json}" ${kind} ${i} inherits)
+    else()
+        string(JSON count LENGTH "${json}" ${kind} ${i} inherits)
+        if(count GREATER 0)
+            math(EXPR last "${count} - 1")
+            foreach(j RANGE ${last})
+                string(JSON parent GET "${json}" ${kind} ${i} inherits ${j})
+                list(APPEND parents "${parent}")
+            endforeach()
+        endif()
+    endif()
+    foreach(parent IN LISTS parents)
+        preset_value(${kind} "${parent}" found ${ARGN})
+        if(NOT found STREQUAL "")
+            set(${variable} "${found}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
