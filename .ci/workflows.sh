@@ -174,7 +174,7 @@ else
     ctest --test-dir "$inventory" -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u > "$work/defined"
     for build in "${build_of[@]}"; do
         for junit in "$build"/junit-*.xml; do
-            [ -f "$junit" ] && sed -n 's/^.*<testcase name="\([^"]*\)" .* status="run">.*$/\1/p' "$junit"
+            [ -f "$junit" ] && passed_in "$junit"
         done
     done | sort -u > "$work/passed"
     missing=$(comm -23 "$work/defined" "$work/passed")

@@ -315,9 +315,7 @@ function(bad_run name)
     if(status EQUAL 0)
         refuse(${name} bad_run "wants a run that fails: a run that must pass is a good_run()")
     endif()
-    row_place(${name} place)
-    add_test(NAME ${name} COMMAND ${BASH} ${FAILS} "--row=${place}" --status=${status} ${B_MESSAGES} -- ${B_COMMAND})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${B_PROPERTIES})
+    run_test(${name} ${status} B)
 endfunction()
 function(good_run name)
     cmake_parse_arguments(PARSE_ARGV 1 G "" "" "MESSAGES;COMMAND;PROPERTIES")
@@ -325,10 +323,16 @@ function(good_run name)
     if(NOT G_COMMAND)
         refuse(${name} good_run "runs a COMMAND")
     endif()
-    row_place(${name} place)
-    add_test(NAME ${name} COMMAND ${BASH} ${FAILS} "--row=${place}" --status=0 ${G_MESSAGES} -- ${G_COMMAND})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${G_PROPERTIES})
+    run_test(${name} 0 G)
 endfunction()
+# run_test(NAME STATUS PREFIX): the test of a bad_run() or a good_run(),
+# from the arguments it parsed (PREFIX_MESSAGES, _COMMAND, _PROPERTIES).
+macro(run_test name status prefix)
+    row_place(${name} place)
+    add_test(NAME ${name} COMMAND ${BASH} ${FAILS} "--row=${place}" --status=${status}
+        ${${prefix}_MESSAGES} -- ${${prefix}_COMMAND})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${${prefix}_PROPERTIES})
+endmacro()
 
 # missing_tool(REASON [TEST...]): the tests named, or with none every test
 # this folder defines, before the call or after it, need a tool that REASON

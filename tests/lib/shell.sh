@@ -92,6 +92,12 @@ new_mark() {
     printf '%s.%s.%s%s' "$1" "$$" "${EPOCHREALTIME/./}" "$RANDOM"
 }
 
+# passed_in JUNIT...: the tests that passed, as the JUnit files a ctest
+# run writes (--output-junit) record them, one name a line.
+passed_in() {
+    sed -n 's/^.*<testcase name="\([^"]*\)" .* status="run">.*$/\1/p' "$@"
+}
+
 # The work folder. work_folder makes WORK, a fresh folder in TMPDIR for the
 # script's own files, which goes when the script ends, after the function
 # finish (if the script defines one) has run. With GRUNDER_KEEP_FAILED set,

@@ -100,7 +100,7 @@ test-command)
     # only the default test preset's run writes.
     passed=""
     if [ -f build/junit-default.xml ]; then
-        passed=$(sed -n 's/^.*<testcase name="\([^"]*\)" .* status="run">.*$/\1/p' build/junit-default.xml | LC_ALL=C sort)
+        passed=$(passed_in build/junit-default.xml | LC_ALL=C sort)
     else
         fail "the test command ran no test preset default: build/junit-default.xml, its record, is missing"
     fi
