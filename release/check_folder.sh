@@ -52,7 +52,9 @@ while IFS= read -r line; do
     line=${line//@VERSION@/$version}
     case $line in
         '' | '#'*) ;;
-        '    '*) [ -n "$artefact" ] && echo "${line#    }" >> "$work/holds/$artefact" ;;
+        '    '*)
+            [ -n "$artefact" ] || { echo "$contents: [$line] is indented under no artefact"; exit 1; }
+            echo "${line#    }" >> "$work/holds/$artefact" ;;
         [-d][-r][-w][-x]*' '*)
             artefact=${line#* }
             echo "${line%% *}" > "$work/modes/$artefact"
