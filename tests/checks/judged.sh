@@ -6,7 +6,7 @@
 #
 # CASE is one of: changed, rewritten (the file's bytes changed, its size
 # not), mode, gone, neighbour, work-neighbour, not-replaced, process,
-# tmpdir, no-tree; or signalled, where the judge, sent SIGTERM while its
+# tmpdir, no-tree, read-only-tree; or signalled, where the judge, sent SIGTERM while its
 # command runs, must end every process of it: judged.sh then says how the
 # judge ended and whether anything of the command was left.
 set -u
@@ -28,6 +28,7 @@ case $case in
     process) exec bash "$judge" -- bash -c 'sleep 60 & exit 0' ;;
     tmpdir) exec bash "$judge" -- bash -c 'touch "$TMPDIR/stray"' ;;
     no-tree) exec bash "$judge" --tree=kept -- true ;;
+    read-only-tree) exec bash "$judge" --tree=kept -- bash -c 'mkdir -p "$TMPDIR/tree/sub" && chmod a-w "$TMPDIR/tree/sub"' ;;
     signalled)
         probe=$(new_mark probe)
         # (What the shells say of the processes the judge ends is no part of it.)

@@ -5,7 +5,8 @@
 #   - a process of it still running (which is then ended);
 #   - anything left in its TMPDIR (--tree=none, the default), but with
 #     --tree=kept exactly one folder, which a failed release keeps (its
-#     distcheck's tree);
+#     distcheck's tree), with every folder in it writable by its owner, so
+#     that it can be removed;
 #   - with --keeps=DIR: DIR changed in any file's bytes, mode or link, gone,
 #     or come;
 #   - with --replaces=DIR: no DIR;
@@ -112,8 +113,16 @@ if [ -n "$folder" ]; then
 fi
 mapfile -t kept < <(find "$WORK/tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort)
 if [ "$tree" = kept ]; then
-    { [ ${#kept[@]} = 1 ] && [ -d "$WORK/tmp/${kept[0]}" ]; } ||
+    if [ ${#kept[@]} = 1 ] && [ -d "$WORK/tmp/${kept[0]}" ]; then
+        # Kept to be looked at, then removed by its owner: rm -rf cannot
+        # empty a folder its owner cannot write (a distcheck's tree is made
+        # read-only while it builds).
+        unwritable=$(cd "$WORK/tmp" && find "${kept[0]}" -type d ! -perm -u+w | sort | head -n 1)
+        [ -z "$unwritable" ] ||
+            fault "the folder a failed release keeps holds one its owner cannot write, which rm cannot remove: $unwritable"
+    else
         fault "left in its TMPDIR [${kept[*]}], not the one folder a failed release keeps"
+    fi
 elif [ ${#kept[@]} -gt 0 ]; then
     fault "left in its TMPDIR: ${kept[*]}"
 fi
