@@ -40,8 +40,9 @@ commit() {
     git -C "$1" -c user.name=fixture -c user.email=fixture@invalid commit -qm "$2"
 }
 # repo NAME LINE...: a repository whose one commit is a project that has one
-# passing test and release/contents, with LINEs added to it, and whatever
-# NAME/ held already.
+# test and release/contents, with LINEs added to it, and whatever NAME/
+# held already. The test passes where CI is true, as the distcheck runs its
+# tests, whatever the caller's environment: there a missing tool stops.
 repo() {
     local name=$1
     shift
@@ -50,7 +51,7 @@ repo() {
         echo 'cmake_minimum_required(VERSION 3.25)'
         echo 'project(tiny VERSION 0.1 LANGUAGES NONE)'
         echo 'enable_testing()'
-        echo 'add_test(NAME passes COMMAND ${CMAKE_COMMAND} -E true)'
+        echo 'add_test(NAME passes COMMAND sh -c [=[test "$CI" = true]=])'
         echo 'install(FILES CMakeLists.txt DESTINATION share/tiny)'
         printf '%s\n' "$@"
     } > "$name/CMakeLists.txt"
