@@ -193,12 +193,14 @@ touch unheld/zip/h.txt
 chmod 0644 unheld/*.*
 
 # Release folders of two artefacts, each breaking one check of the folder's;
-# a source whose release/contents names nothing; and one whose contents
-# give a member before any artefact.
-mkdir -p two/release unnamed/release orphan/release
+# a source whose release/contents names nothing; one whose contents give a
+# member before any artefact; and one with an artefact written without its
+# mode.
+mkdir -p two/release unnamed/release orphan/release modeless/release
 printf -- '-rw-r--r-- %s\n' p.deb p.zip SHA256SUMS > two/release/contents
 printf '# nothing but a comment\n\n' > unnamed/release/contents
 printf -- '    -rw-r--r-- x.txt\n-rw-r--r-- p.zip\n' > orphan/release/contents
+printf -- '-rw-r--r-- p.deb\np.zip\n' > modeless/release/contents
 sums() {
     mkdir "$1"
     printf 'deb\n' > "$1/p.deb"
