@@ -18,6 +18,8 @@
 # num_cpus: a fault that makes the packages depend on that one thing is
 #   committed in the clone, and the packing, under that variation alone,
 #   must differ: each variation the project promises is shown in force.
+# none: no fault and no variation, so that reprotest finds no difference,
+#   and the check fails, saying so.
 set -u
 # shellcheck source=../lib/shell.sh
 . "$(dirname "$0")/../lib/shell.sh"
@@ -65,6 +67,9 @@ case $case in
     home) readme_line 'echo "$HOME"' ;;
     exec_path) readme_line 'echo "$PATH"' ;;
     num_cpus) readme_line 'nproc' ;;
+    none)
+        # No fault, and no variation: the packing must not differ.
+        variations=-all ;;
     umask)
         # Packed under the caller's umask.
         sed -i 's/(umask 022 \&\& cd "$1"/(cd "$1"/' release/release.sh
