@@ -32,6 +32,19 @@ case $change in
     writes-in-the-checkout) export WRITE_SOURCE=stray.txt ;;
     *) echo "ci_run.sh: unknown change $change" >&2; exit 2 ;;
 esac
-printf '#!/bin/sh\necho "apt-get $*"\n' > "$work/stubs/apt-get" && chmod +x "$work/stubs/apt-get"
+# A stand-in for apt-get that says what it was asked for. Its update holds
+# APT_LOCK, where given, for two seconds, and fails at once if another
+# holds it, as apt-get update does with the package lists' lock.
+cat > "$work/stubs/apt-get" << 'EOF' && chmod +x "$work/stubs/apt-get" || exit 2
+#!/bin/sh
+echo "apt-get $*"
+case " $* " in
+    *" update "*)
+        [ -n "${APT_LOCK:-}" ] || exit 0
+        mkdir "$APT_LOCK" 2> /dev/null || { echo "E: Could not get lock $APT_LOCK"; exit 100; }
+        sleep 2
+        rmdir "$APT_LOCK" ;;
+esac
+EOF
 { git init -q && git add -A && git -c user.name=ci -c user.email=ci@invalid commit -qm fixture; } || exit 2
 PATH=$work/stubs:$PATH exec bash .ci/run
