@@ -24,5 +24,6 @@ log=$WORK/log
 before_end=$(grep -v inventory "$log" | sed '/^end /q' | grep -c '^start ')
 echo "workflows begun before the first ended: $before_end"
 grep -v inventory "$log" | grep '^end ' | sort
-# The release, in the lane of default, comes after it.
-grep -v inventory "$log" | tail -n 2 | head -n 1
+# The release, in the lane of default, comes after it: the lane's two
+# configures, one after the other, whenever the other lane's ends.
+echo "the lane of default: $(grep -E '^(start default$|end default:)' "$log" | cut -d' ' -f1 | paste -sd' ')"
