@@ -15,7 +15,9 @@ set -u
 [ $# = 2 ] || usage
 case=$1 work=$2
 judge=$(dirname "$0")/../lib/judge.sh
-rm -rf "$work" && mkdir -p "$work/folder" && echo kept > "$work/folder/file" || exit 2
+# The file's mode is set, not left to the umask, so that the mode case
+# changes it under any umask.
+rm -rf "$work" && mkdir -p "$work/folder" && echo kept > "$work/folder/file" && chmod 0644 "$work/folder/file" || exit 2
 folder=$work/folder
 case $case in
     changed) exec bash "$judge" --keeps="$folder" -- touch "$folder/new" ;;
