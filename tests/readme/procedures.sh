@@ -37,7 +37,8 @@
 #   new-version      the changelog entry, a commit, a release: everything
 #                    says 1.0.1
 #   source-archive   the archive, unpacked where git finds no repository,
-#                    builds and passes every test
+#                    builds and passes every test, those of the machinery
+#                    too, as root on a machine without git
 #   release-INT, release-TERM
 #                    a release, signalled once its distcheck builds:
 #                    judge.sh checks the folder, processes and TMPDIR
@@ -223,9 +224,20 @@ source-archive)
     bash "$lib/../../release/release.sh" archive "$clone" "$TMPDIR/archive/grunder-$version.tar.gz" "grunder-$version" || exit 2
     cd "$TMPDIR/archive" || exit 2
     git rev-parse 2> /dev/null && { echo "procedures.sh: $TMPDIR is inside a git checkout"; exit 2; }
-    # The README's own, from the clone: the archive is not its checkout.
-    procedure "$clone/README.md" source-archive
-    status=$?
+    # The README's own, from the clone: the archive is not its checkout. As
+    # a user types it, the machinery's tests and all; and, as root, on a
+    # machine without git, as the README says it builds.
+    unset GRUNDER_MACHINERY_TESTS
+    if [ "$(id -u)" = 0 ]; then
+        bash "$lib/without.sh" "$TMPDIR/without-git" git -- env -u CI bash -c '
+            ! command -v git > /dev/null || { echo "procedures.sh: git is still there"; exit 2; }
+            exec bash "$@"' bash "$lib/readme.sh" "$clone/README.md" source-archive
+        status=$?
+        rm -rf "$TMPDIR/without-git"
+    else
+        procedure "$clone/README.md" source-archive
+        status=$?
+    fi
     chmod -R u+w "$TMPDIR/archive" && rm -rf "$TMPDIR/archive"
     exit $status
     ;;

@@ -43,7 +43,12 @@ without-package-tools)
     # The whole default table, on a machine without dpkg-dev
     # and lintian (without.sh): every test that needs them, whichever area
     # defines it, is disabled, the reason said once, and no test fails.
-    bash tests/table/without.sh "$TMPDIR/hidden" dpkg-dev lintian -- env -u CI bash -c '
+    bash tests/lib/without.sh "$TMPDIR/hidden" dpkg-dev lintian -- env -u CI bash -c '
+        hidden=()
+        for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian; do
+            command -v "$tool" > /dev/null || hidden+=("$tool")
+        done
+        echo "hidden: ${hidden[*]}"
         cmake -S . -B build -DGRUNDER_WINDOWS=OFF > configure.log 2>&1 || { cat configure.log; exit 2; }
         cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" > build.log 2>&1 || { cat build.log; exit 2; }
         exec ctest --test-dir build -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"'

@@ -10,7 +10,7 @@
 #
 #   without.sh WORK-DIR PACKAGE... -- COMMAND...
 set -u
-# shellcheck source=../lib/shell.sh
+# shellcheck source=shell.sh
 . "$(dirname "$0")/../lib/shell.sh"
 [ $# -ge 4 ] || usage
 work=$1
