@@ -2,10 +2,15 @@
 # order the file gives them, as "workflow<tab>NAME<tab>CONFIGURE<tab>BINARY-DIR": the
 # configure preset of its first step and that preset's build folder, through
 # the presets it inherits, with ${sourceDir}, ${sourceParentDir},
-# ${sourceDirName}, ${presetName} and $env{NAME} filled in; and then each
-# configure preset as "configure<tab>NAME<tab>BINARY-DIR".
+# ${sourceDirName}, ${presetName} and $env{NAME} filled in; after each
+# workflow with test steps, "tests<tab>NAME<tab>STEPS<tab>RUNS<tab>NONE":
+# its test presets, blank-separated, and the label expressions of its
+# vendor member grunder, runs (what it exists to run) and runsNone (what
+# it must not), each "-" where not given; and then each configure preset
+# as "configure<tab>NAME<tab>BINARY-DIR".
 #
 #   cmake -DPRESETS=FILE -DOUT=FILE -P presets.cmake
+cmake_policy(VERSION 3.25)
 file(READ "${PRESETS}" json)
 get_filename_component(source "${PRESETS}" DIRECTORY)
 get_filename_component(source "${source}" ABSOLUTE)
@@ -41,6 +46,29 @@ if(NOT none AND count GREATER 0)
         preset_value(configurePresets "${configure}" dir binaryDir)
         expanded("${configure}" "${dir}" dir)
         string(APPEND lines "workflow\t${name}\t${configure}\t${dir}\n")
+        # Its test steps, and what it states it exists to run.
+        string(JSON steps LENGTH "${json}" workflowPresets ${i} steps)
+        math(EXPR steps "${steps} - 1")
+        set(tests "")
+        foreach(step RANGE ${steps})
+            string(JSON type GET "${json}" workflowPresets ${i} steps ${step} type)
+            if(type STREQUAL "test")
+                string(JSON step_name GET "${json}" workflowPresets ${i} steps ${step} name)
+                list(APPEND tests "${step_name}")
+            endif()
+        endforeach()
+        if(tests)
+            list(JOIN tests " " tests)
+            string(JSON runs ERROR_VARIABLE none GET "${json}" workflowPresets ${i} vendor grunder runs)
+            if(none)
+                set(runs "-")
+            endif()
+            string(JSON runs_no ERROR_VARIABLE none GET "${json}" workflowPresets ${i} vendor grunder runsNone)
+            if(none)
+                set(runs_no "-")
+            endif()
+            string(APPEND lines "tests\t${name}\t${tests}\t${runs}\t${runs_no}\n")
+        endif()
     endforeach()
 endif()
 string(JSON count ERROR_VARIABLE none LENGTH "${json}" configurePresets)

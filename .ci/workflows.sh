@@ -16,11 +16,15 @@
 # (GRUNDER_PRIVATE_TMP=/tmp), and the tests' leftover row then judges it.
 # Under CI=true a lane that cannot have a /tmp of its own is an error.
 #
-# Each workflow runs whether or not another failed. Where the project has
-# release/check_folder.sh, the release workflow passes only if its folder,
-# build/release/, then holds what release/contents states a release holds,
-# for the version of the newest changelog entry as dpkg-parsechangelog
-# reads it: nothing the build says counts here.
+# Each workflow runs whether or not another failed. Where the project
+# states what a release holds (release/contents), the release workflow
+# passes only if its folder, build/release/, then holds it, as the
+# project's release/check_folder.sh finds, for the version of the newest
+# changelog entry as dpkg-parsechangelog reads it: nothing the build says
+# counts here. A workflow with test steps passes only if it ran what it
+# exists for, as its own record shows (held, below): each states it in the
+# vendor member grunder of its preset, "runs" and "runsNone", label
+# expressions of the tests it must run and of those it must not.
 #
 # Then the inventory: the inventory preset is configured (every option on;
 # it must leave nothing out), and every test it defines must have passed in
@@ -36,11 +40,12 @@ dir=$(cd "$1" && pwd) || exit 2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 cmake -DPRESETS="$dir/CMakePresets.json" -DOUT="$work/presets" -P "$here/presets.cmake" || exit 2
-declare -A configure_of=() build_of=() configured=()
+declare -A configure_of=() build_of=() configured=() steps_of=() runs_of=() none_of=()
 names=()
-while IFS=$'\t' read -r kind name a b; do
+while IFS=$'\t' read -r kind name a b c; do
     case $kind in
         workflow) names+=("$name") configure_of[$name]=$a build_of[$name]=$b ;;
+        tests) steps_of[$name]=$a runs_of[$name]=$b none_of[$name]=$c ;;
         configure) configured[$name]=$a ;;
     esac
 done < "$work/presets"
@@ -49,6 +54,15 @@ for needed in default release; do
 done
 [ -n "${configured[inventory]:-}" ] ||
     { echo "$dir/CMakePresets.json has no configure preset named inventory, with every option on"; exit 1; }
+for name in "${!steps_of[@]}"; do
+    [ "${runs_of[$name]}" != - ] ||
+        { echo "$dir/CMakePresets.json: workflow $name runs tests, but its vendor grunder states no runs, the labels of what it exists to run"; exit 1; }
+done
+# A project that states what a release holds has the check of its folder.
+if [ -f "$dir/release/contents" ] && [ ! -f "$dir/release/check_folder.sh" ]; then
+    echo "$dir/release/contents states what a release holds, but $dir/release/check_folder.sh, which checks a release folder against it, is missing"
+    exit 1
+fi
 
 # private: whether each lane can have a /tmp of its own.
 private=0
@@ -88,8 +102,36 @@ in_lane() {
 # released NAME: true but after the release workflow, then whether its
 # folder is a whole release.
 released() {
-    [ "$1" = release ] && [ -f "$dir/release/check_folder.sh" ] || return 0
+    [ "$1" = release ] && [ -f "$dir/release/contents" ] || return 0
     bash "$dir/release/check_folder.sh" "$dir/build/release" "$dir"
+}
+# names BUILD ARGS...: the tests that ctest -N ARGS lists in BUILD, sorted.
+names() {
+    local build=$1
+    shift
+    ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort -u
+}
+# held NAME: whether the workflow NAME, which passed, ran what it exists
+# for, by its own record alone, the JUnit files of its own test steps:
+# every test of its build that carries a label of its runs passed there,
+# and its build defines none that carries a label of its runsNone.
+held() {
+    local name=$1 build=${build_of[$1]} step test faults=0
+    [ -n "${steps_of[$name]:-}" ] || return 0
+    local junits=()
+    for step in ${steps_of[$name]}; do junits+=("$build/junit-$step.xml"); done
+    while IFS= read -r test; do
+        echo "workflow $name: its build defines $test, of what it exists to run (labels ${runs_of[$name]}), which passed in none of its own test steps (${steps_of[$name]})"
+        faults=1
+    done < <(LC_ALL=C comm -23 <(names "$build" -L "${runs_of[$name]}") \
+        <(for junit in "${junits[@]}"; do [ -f "$junit" ] && passed_in "$junit"; done | LC_ALL=C sort -u))
+    if [ "${none_of[$name]}" != - ]; then
+        while IFS= read -r test; do
+            echo "workflow $name: its build defines $test, labelled as what it must not run (${none_of[$name]})"
+            faults=1
+        done < <(names "$build" -L "${none_of[$name]}")
+    fi
+    return $faults
 }
 # lane CONFIGURE: its workflows, release last, each result in a file.
 lane() {
@@ -97,7 +139,7 @@ lane() {
     for name in "${@:2}"; do
         start=$SECONDS
         echo "=== workflow $name"
-        if in_lane "$work/tmp.$1" "${build_of[$name]}" cmake --workflow --preset "$name" && released "$name"; then
+        if in_lane "$work/tmp.$1" "${build_of[$name]}" cmake --workflow --preset "$name" && released "$name" && held "$name"; then
             echo "passed" > "$work/result.$name"
         else
             echo "FAILED" > "$work/result.$name"

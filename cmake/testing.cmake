@@ -400,3 +400,25 @@ function(left_out reason)
         set_property(GLOBAL APPEND PROPERTY GRUNDER_LEFT_OUT "${reason}")
     endif()
 endfunction()
+
+# machinery_tests(): the rest of this folder tests the test machinery
+# itself. Where GRUNDER_MACHINERY_TESTS is OFF it is left out, and the
+# folder ends here; otherwise every test the folder defines from here on
+# carries the label machinery as well as its area's, by which CI holds each
+# workflow to whether it runs the machinery (only the default workflow
+# does).
+macro(machinery_tests)
+    if(NOT GRUNDER_MACHINERY_TESTS)
+        left_out("${MACHINERY_OFF}")
+        return()
+    endif()
+    get_property(grunder_before_machinery DIRECTORY PROPERTY TESTS)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL label_machinery ${grunder_before_machinery})")
+endmacro()
+function(label_machinery)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    list(REMOVE_ITEM tests ${ARGN})
+    if(tests)
+        set_property(TEST ${tests} APPEND PROPERTY LABELS machinery)
+    endif()
+endfunction()

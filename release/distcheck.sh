@@ -111,9 +111,19 @@ step configure cmake -S "$src" -B "$work/build" "$@"
 # As many jobs as CMake is told to run, or as the machine has processors.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 step build cmake --build "$work/build" --parallel "$jobs"
-count=$(ctest --test-dir "$work/build" -N | sed -n 's/^Total Tests: //p')
-[ "${count:-0}" -gt 0 ] || die "the build of the tree from $(basename "$archive") registers no tests"
-ctest --test-dir "$work/build" --output-on-failure -j "$jobs" > "$work/tests.log" 2>&1 &
+# defined [ARGS...]: the tests of the table, as ctest -N ARGS lists them.
+defined() {
+    ctest --test-dir "$work/build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort -u
+}
+defined > "$work/defined"
+[ -s "$work/defined" ] || die "the build of the tree from $(basename "$archive") registers no tests"
+# The tests of the test machinery run once, in the default workflow: a
+# release's table, of a user's unpacked archive as the README runs it, is
+# configured without them.
+machinery=$(defined -L '^machinery$' | paste -sd' ')
+[ -z "$machinery" ] ||
+    die "the table of the tree from $(basename "$archive") runs tests of the machinery, which the default workflow runs: $machinery"
+ctest --test-dir "$work/build" --output-on-failure --output-junit "$work/junit.xml" -j "$jobs" > "$work/tests.log" 2>&1 &
 wait $!
 tests=$?
 [ $tests -gt 128 ] && exit $tests
@@ -124,6 +134,13 @@ if [ $tests != 0 ]; then
     die "the tests of the tree from $(basename "$archive") failed (all of it: $work/tests.log)"
 fi
 [ -z "$written" ] || die "the build or its tests wrote into the source tree: $written"
+# What passed is counted from what ran, the run's own record: every test
+# the table defines, none left out or disabled.
+passed_in "$work/junit.xml" | LC_ALL=C sort -u > "$work/passed"
+unpassed=$(LC_ALL=C comm -23 "$work/defined" "$work/passed" | paste -sd' ')
+[ -z "$unpassed" ] ||
+    die "these tests of the tree from $(basename "$archive") did not run and pass (all of it: $work/tests.log): $unpassed"
+count=$(wc -l < "$work/passed")
 step install cmake --install "$work/build" --prefix "$work/install"
 written=$(written)
 [ -z "$written" ] || die "the install wrote into the source tree: $written"

@@ -47,4 +47,5 @@ case " $* " in
 esac
 EOF
 { git init -q && git add -A && git -c user.name=ci -c user.email=ci@invalid commit -qm fixture; } || exit 2
-PATH=$work/stubs:$PATH exec bash .ci/run
+# As a maintainer runs it by hand: CI is not set, and .ci/run sets it.
+PATH=$work/stubs:$PATH exec env -u CI bash .ci/run

@@ -144,6 +144,16 @@ mkdir notests
 printf 'cmake_minimum_required(VERSION 3.25)\nproject(tiny NONE)\nenable_testing()\n' > notests/CMakeLists.txt
 mkdir archives/notests
 tar -czf archives/notests/tiny-0.1.tar.gz --transform 's|^notests|tiny-0.1|' notests
+# An archive whose table holds a test of the machinery, and one whose table
+# has a test that its run leaves out.
+mkdir machinery
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(tiny NONE)\nenable_testing()\nadd_test(NAME mechanism COMMAND true)\nset_tests_properties(mechanism PROPERTIES LABELS machinery)\n' > machinery/CMakeLists.txt
+mkdir archives/machinery
+tar -czf archives/machinery/tiny-0.1.tar.gz --transform 's|^machinery|tiny-0.1|' machinery
+mkdir unrun
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(tiny NONE)\nenable_testing()\nadd_test(NAME runs COMMAND true)\nadd_test(NAME unrun COMMAND true)\nset_tests_properties(unrun PROPERTIES DISABLED ON)\n' > unrun/CMakeLists.txt
+mkdir archives/unrun
+tar -czf archives/unrun/tiny-0.1.tar.gz --transform 's|^unrun|tiny-0.1|' unrun
 
 # The last step alone: a source whose release/contents names three
 # artefacts, a staging folder as a release makes it, one with a file too
