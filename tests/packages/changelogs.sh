@@ -36,6 +36,10 @@ cases=(
     no-trailer          "$head"
     undated-above-dated "$head$older"
 )
+# Each month's name, on the 15th, so that no month is read as another.
+for month in Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec; do
+    cases+=("in-$month" "$head$name  Fri, 15 $month 2027 12:00:00 +0000\n")
+done
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
     case=${cases[i]}
     printf '%b' "${cases[i + 1]}" > "$WORK/changelog"

@@ -6,7 +6,7 @@
 # tests/probe/, so that they touch no other area's rows.
 #
 #   change.sh without-package-tools | one-area | new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
-#             leaves-tmp | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
+#             leaves-tmp | leaves-kept | leaves-top | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
 # shellcheck source=../lib/shell.sh
 . "$(dirname "$0")/../lib/shell.sh"
@@ -157,18 +157,21 @@ unsampled)
     quietly configure -DGRUNDER_PACKAGE_TESTS=ON
     exec ctest --test-dir build -R '^packages[.]deb_runs_probe$' --output-on-failure
     ;;
-leaves-tmp | ignores-tmpdir)
-    # A test that leaves a file in its TMPDIR, or in the system's temporary
-    # folder, which is this copy's TMPDIR: the row after the table names it
-    # (the second where that folder is the run's own, as under CI). The
-    # file is removed afterwards.
+leaves-tmp | leaves-kept | leaves-top | ignores-tmpdir)
+    # A test that leaves a file in its TMPDIR, a folder there named as a
+    # kept one that no keep switch asked for, a file beside the TMPDIRs in
+    # none, or a file in the system's temporary folder, which is this copy's
+    # TMPDIR: the row after the table names it and fails (the last only
+    # where that folder is the run's own, as under CI). What it leaves is
+    # removed afterwards.
     mkdir tests/stray
-    if [ "$1" = leaves-tmp ]; then
-        # shellcheck disable=SC2016  # the $TMPDIR is the test's
-        echo 'add_test(NAME stray.leaves COMMAND sh -c "touch \"$TMPDIR/stray\"")' > tests/stray/CMakeLists.txt
-    else
-        echo "add_test(NAME stray.leaves COMMAND touch \"$TMPDIR/stray\")" > tests/stray/CMakeLists.txt
-    fi
+    # shellcheck disable=SC2016  # the $TMPDIR is the test's
+    case $1 in
+        leaves-tmp) echo 'add_test(NAME stray.leaves COMMAND sh -c "touch \"$TMPDIR/stray\"")' ;;
+        leaves-kept) echo 'add_test(NAME stray.leaves COMMAND sh -c "mkdir \"$TMPDIR/x.kept\"")' ;;
+        leaves-top) echo 'add_test(NAME stray.leaves COMMAND sh -c "touch \"$TMPDIR/../stray\"")' ;;
+        ignores-tmpdir) echo "add_test(NAME stray.leaves COMMAND touch \"$TMPDIR/stray\")" ;;
+    esac > tests/stray/CMakeLists.txt
     quietly configure
     GRUNDER_PRIVATE_TMP=$TMPDIR ctest --test-dir build -R '^stray[.]' --output-on-failure
     status=$?
