@@ -6,8 +6,9 @@
 # workflow with test steps, "tests<tab>NAME<tab>STEPS<tab>RUNS<tab>NONE":
 # its test presets, blank-separated, and the label expressions of its
 # vendor member grunder, runs (what it exists to run) and runsNone (what
-# it must not), each "-" where not given; and then each configure preset
-# as "configure<tab>NAME<tab>BINARY-DIR".
+# it must not), each "-" where not given; where it states one, the umask it
+# runs under (vendor grunder umask) as "umask<tab>NAME<tab>UMASK"; and then
+# each configure preset as "configure<tab>NAME<tab>BINARY-DIR".
 #
 #   cmake -DPRESETS=FILE -DOUT=FILE -P presets.cmake
 cmake_policy(VERSION 3.25)
@@ -46,6 +47,11 @@ if(NOT none AND count GREATER 0)
         preset_value(configurePresets "${configure}" dir binaryDir)
         expanded("${configure}" "${dir}" dir)
         string(APPEND lines "workflow\t${name}\t${configure}\t${dir}\n")
+        # The umask it runs under, where it states one.
+        string(JSON umask ERROR_VARIABLE none GET "${json}" workflowPresets ${i} vendor grunder umask)
+        if(NOT none)
+            string(APPEND lines "umask\t${name}\t${umask}\n")
+        endif()
         # Its test steps, and what it states it exists to run.
         string(JSON steps LENGTH "${json}" workflowPresets ${i} steps)
         math(EXPR steps "${steps} - 1")

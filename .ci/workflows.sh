@@ -24,7 +24,9 @@
 # counts here. A workflow with test steps passes only if it ran what it
 # exists for, as its own record shows (held, below): each states it in the
 # vendor member grunder of its preset, "runs" and "runsNone", label
-# expressions of the tests it must run and of those it must not.
+# expressions of the tests it must run and of those it must not. There a
+# workflow may also state the umask it runs under ("umask"), so that CI
+# shows its table passing under a user's strict one.
 #
 # Then the inventory: the inventory preset is configured (every option on;
 # it must leave nothing out), and every test it defines must have passed in
@@ -40,12 +42,13 @@ dir=$(cd "$1" && pwd) || exit 2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 cmake -DPRESETS="$dir/CMakePresets.json" -DOUT="$work/presets" -P "$here/presets.cmake" || exit 2
-declare -A configure_of=() build_of=() configured=() steps_of=() runs_of=() none_of=()
+declare -A configure_of=() build_of=() configured=() steps_of=() runs_of=() none_of=() umask_of=()
 names=()
 while IFS=$'\t' read -r kind name a b c; do
     case $kind in
         workflow) names+=("$name") configure_of[$name]=$a build_of[$name]=$b ;;
         tests) steps_of[$name]=$a runs_of[$name]=$b none_of[$name]=$c ;;
+        umask) umask_of[$name]=$a ;;
         configure) configured[$name]=$a ;;
     esac
 done < "$work/presets"
@@ -133,16 +136,32 @@ held() {
     fi
     return $faults
 }
+# keep_tmp CONFIGURE NAME: what the failed workflow NAME left in its lane's
+# /tmp (or TMPDIR), a failed release's distcheck tree among them, which its
+# log names, is kept where it outlives this run, beside its build folder,
+# and named; the lane goes on with an empty one.
+keep_tmp() {
+    local kept="${build_of[$2]}.tmp-$2"
+    [ -n "$(ls -A "$work/tmp.$1")" ] || return 0
+    rm -rf "$kept" && mv "$work/tmp.$1" "$kept" && mkdir "$work/tmp.$1" || return
+    if [ $private = 1 ]; then
+        echo "=== workflow $2: what it left in its lane's /tmp, whose paths its log gives in /tmp/, is kept in $kept/"
+    else
+        echo "=== workflow $2: what it left in its TMPDIR, $work/tmp.$1, is kept in $kept/"
+    fi
+}
 # lane CONFIGURE: its workflows, release last, each result in a file.
 lane() {
     local name start
     for name in "${@:2}"; do
         start=$SECONDS
         echo "=== workflow $name"
-        if in_lane "$work/tmp.$1" "${build_of[$name]}" cmake --workflow --preset "$name" && released "$name" && held "$name"; then
+        if (umask "${umask_of[$name]:-$(umask)}" && in_lane "$work/tmp.$1" "${build_of[$name]}" cmake --workflow --preset "$name") &&
+            released "$name" && held "$name"; then
             echo "passed" > "$work/result.$name"
         else
             echo "FAILED" > "$work/result.$name"
+            keep_tmp "$1" "$name"
         fi
         echo "=== workflow $name $(cat "$work/result.$name") in $((SECONDS - start)) s"
     done

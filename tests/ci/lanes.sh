@@ -27,3 +27,5 @@ grep -v inventory "$log" | grep '^end ' | sort
 # The release, in the lane of default, comes after it: the lane's two
 # configures, one after the other, whenever the other lane's ends.
 echo "the lane of default: $(grep -E '^(start default$|end default:)' "$log" | cut -d' ' -f1 | paste -sd' ')"
+# The default workflow, the lane's first, under the umask it states.
+echo "the default workflow's umask: $(sed -n 's/^umask default: //p' "$log" | head -n 1)"
