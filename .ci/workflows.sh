@@ -101,6 +101,15 @@ in_lane() {
         done
         mount --rbind "$tmp" /tmp || exit 2
         cd "$2" && shift 3 && TMPDIR=/tmp GRUNDER_PRIVATE_TMP=/tmp exec "$@"' lane "$tmp" "$dir" "$build" "$@"
+    local status=$? kept top
+    # The folders the kept ones were bound on are empty again: none is the
+    # lane's own.
+    for kept in "$dir" "$build"; do
+        case $kept/ in
+            /tmp/?*/*) top=${kept#/tmp/} && top=${top%%/*} && rmdir "$tmp/$top" 2> /dev/null ;;
+        esac
+    done
+    return $status
 }
 # released NAME: true but after the release workflow, then whether its
 # folder is a whole release.

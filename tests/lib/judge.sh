@@ -8,7 +8,7 @@
 #     distcheck's tree), with every folder in it writable by its owner, so
 #     that it can be removed;
 #   - with --keeps=DIR: DIR changed in any file's bytes, mode or link, gone,
-#     or come;
+#     or come (and where it is as it was, the judge says so);
 #   - with --replaces=DIR: no DIR;
 #   - with either, a new neighbour of DIR named after it (DIR.old,
 #     DIR-work).
@@ -53,11 +53,13 @@ finish() {
     # A judge that fails for a fault, run with GRUNDER_KEEP_FAILED, keeps
     # what its command left, in its work folder.
     [ "${status:-0}" != 0 ] && [ -n "$keep_work" ] && return
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
+    local tries=0
+    while [ -e "$WORK/tmp" ] && [ $tries -lt 300 ]; do
         chmod -R u+w "$WORK/tmp" 2> /dev/null
         rm -rf "$WORK/tmp" 2> /dev/null
         [ -e "$WORK/tmp" ] || break
-        sleep 0.2
+        sleep 0.1
+        tries=$((tries + 1))
     done
 }
 
@@ -95,13 +97,13 @@ fault() { echo "judge.sh: $*"; faults=1; }
 end_marked "$judge_mark" || fault "the command left processes running (above)"
 if [ -n "$keeps" ]; then
     state "$keeps" > "$WORK/after"
-    if ! cmp -s "$WORK/before" "$WORK/after"; then
-        if [ "$(head -n 1 "$WORK/after")" = absent ]; then
-            fault "$keeps is gone"
-        else
-            diff "$WORK/before" "$WORK/after" | grep '^[<>]' | head -n 20
-            fault "$keeps is not as it was"
-        fi
+    if cmp -s "$WORK/before" "$WORK/after"; then
+        echo "judge.sh: $keeps is byte for byte as it was"
+    elif [ "$(head -n 1 "$WORK/after")" = absent ]; then
+        fault "$keeps is gone"
+    else
+        diff "$WORK/before" "$WORK/after" | grep '^[<>]' | head -n 20
+        fault "$keeps is not as it was"
     fi
 fi
 if [ -n "$replaces" ] && [ ! -d "$replaces" ]; then

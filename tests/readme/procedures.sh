@@ -6,7 +6,10 @@
 # one, made by quick-start, in the order a user takes them; every other case
 # makes its own.
 #
-#   procedures.sh CASE SOURCE-DIR WORK-DIR
+#   procedures.sh CASE SOURCE-DIR WORK-DIR [PAGE SED-EXPRESSION]
+#
+# With PAGE and SED-EXPRESSION, the case runs on a clone whose PAGE is
+# broken by that expression, as a bad run of its check.
 #
 # CASE is one of:
 #   quick-start      build and start the calculator, which ends on a 0
@@ -55,18 +58,29 @@
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
-[ $# = 3 ] || usage
-case=$1 src=$2 work=$3
+{ [ $# = 3 ] || [ $# = 5 ]; } || usage
+case=$1 src=$2 work=$3 broken_page=${4:-} broken_by=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 lib=$(cd "$here/../lib" && pwd)
 clone=$work/clone
 export GRUNDER_MACHINERY_TESTS=OFF
 # procedure PAGE NAME: the procedure NAME of PAGE, from the clone's text.
 procedure() { bash "$lib/readme.sh" "$@"; }
+# The clone, with the page broken as asked: the sed expression must change it.
 fresh() {
     rm -rf "$work" && mkdir -p "$work" && bash "$lib/snapshot.sh" "$src" "$clone" && cd "$clone" || exit 2
+    [ -n "$broken_page" ] || return 0
+    cp "$broken_page" "$work/page.before" && sed -i "$broken_by" "$broken_page" || exit 2
+    ! cmp -s "$work/page.before" "$broken_page" || { echo "procedures.sh: $broken_by changes nothing in $broken_page"; exit 2; }
 }
+# The clone of the first steps, which quick-start built; a case with a
+# broken page builds a clone of its own first, as quick-start does.
 first() {
+    if [ -n "$broken_page" ]; then
+        fresh
+        { cmake --preset default && cmake --build --preset default; } > "$work/built.log" 2>&1 || { cat "$work/built.log"; exit 2; }
+        return
+    fi
     [ -d "$clone/build" ] || { echo "procedures.sh: no clone built by quick-start in $clone"; exit 2; }
     cd "$clone" || exit 2
 }
@@ -188,6 +202,10 @@ add-program-*)
             grep -q 'printf("Hej!\\n");' exercises/hej.cpp || exit 2
         fi
     done
+    # What the new program prints with, as its source stands.
+    for call in puts printf; do
+        grep -q "^ *$call(\"Hej!" exercises/hej.cpp 2> /dev/null && echo "procedures.sh: hej prints with $call"
+    done
     # Built and checked as far as the piece left out shows, or all of it.
     checked() {
         cmake --preset default > configure.log 2>&1 || { cat configure.log; exit 1; }
@@ -195,7 +213,18 @@ add-program-*)
     }
     case $kind in
         puts) procedure HACKING.md add-program-check || exit 1 ;;
-        printf) checked -R '^(hej[.]|linkage[.]|docs[.]readme_describes_each_program_as_declared$|packages[.]deb_runs_hej$)' ;;
+        printf)
+            cmake --preset default > configure.log 2>&1 || { cat configure.log; exit 1; }
+            ctest --preset default --output-on-failure \
+                -R '^(hej[.]|linkage[.]|docs[.]readme_describes_each_program_as_declared$|packages[.]deb_runs_hej$)' || exit 1
+            # The linkage rows, which hold the fortified printf, ran and
+            # passed, as the run's own record says.
+            linkage=$(listed -R '^linkage[.]' -FA .)
+            [ -n "$linkage" ] || fail "the build defines no linkage row"
+            unpassed=$(LC_ALL=C comm -23 <(echo "$linkage") <(passed_in build/junit-default.xml | LC_ALL=C sort))
+            [ -z "$unpassed" ] || fail "these linkage rows did not pass on hej: $(paste -sd' ' <<< "$unpassed")"
+            echo "procedures.sh: the linkage rows passed on hej: $(paste -sd' ' <<< "$linkage")"
+            ;;
         without-module | without-declaration) exec cmake --preset default ;;
         without-rows) checked -R '^packages[.]deb_runs_hej$' ;;
         without-readme) checked -R '^docs[.]readme_describes_each_program_as_declared$' ;;
@@ -206,9 +235,9 @@ add-program-*)
 new-version)
     fresh
     procedure HACKING.md new-version || exit 1
-    procedure README.md release || exit 1
     next=$(dpkg-parsechangelog -l packaging/changelog -S Version)
     [ "$next" != "$version" ] || { fail "the version is still $version"; exit 1; }
+    procedure README.md release || exit 1
     check "the release's artefacts" "grunder-$next-win64.zip grunder-$next.tar.gz grunder_${next}_amd64.deb SHA256SUMS" \
         "$(cd build/release && find . -mindepth 1 -printf '%P\n' | grep -vx SHA256SUMS | LC_ALL=C sort | paste -sd' ') SHA256SUMS"
     check "the package's Version" "$next" "$(dpkg-deb -f "build/release/grunder_${next}_amd64.deb" Version)"
@@ -278,6 +307,7 @@ release-INT | release-TERM)
     mkdir -p build/release
     printf 'the last good release\n' > build/release/grunder_0.9.0_amd64.deb
     (cd build/release && sha256sum grunder_0.9.0_amd64.deb > SHA256SUMS)
+    # (The judge says that it is byte for byte as it was.)
     exec bash "$lib/judge.sh" --keeps=build/release -- bash "$here/interrupt.sh" "$signal" bash "$lib/readme.sh" README.md release
     ;;
 *)

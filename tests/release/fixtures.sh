@@ -124,7 +124,7 @@ case $TINY_SIGNAL_TO in
     group) kill -s "$TINY_SIGNAL" 0 ;;
     leader) kill -s "$TINY_SIGNAL" "$(ps -o pgid= -p $$ | tr -d ' ')" ;;
 esac
-exec sleep 60
+exec sleep 600
 EOF
     repo "interrupts-$signal" 'add_test(NAME interrupts COMMAND sh ${CMAKE_SOURCE_DIR}/signal.sh)' "${packs[@]}"
 done
