@@ -18,6 +18,9 @@
 #   rows             one program's rows, one area, one on the build as it
 #                    is, everything but the package build, one area on N
 #                    processors: each runs just what it says
+#   flake-hunt       one area, in a random order, three times over, with
+#                    twice as many jobs as processors: each test passes
+#                    each time
 #   wine-by-hand     round_tally.exe under Wine, in the tests' prefix
 #   install          install under ~/.local, with a blank in the home's
 #                    path, start a program, read the manual page as the
@@ -135,6 +138,16 @@ rows)
     same "ctest -LE packages" "$(comm -23 <(listed) <(listed -L '^packages$' -FA .))" "$(ran < "$work/run.4")"
     same "ctest -L tally" "$(listed -L '^tally$')" "$(ran < "$work/run.5")"
     [ -z "$build" ] || [ ! -f "$work/run.6" ] || fail "more ctest runs than five"
+    ;;
+flake-hunt)
+    first
+    out=$(procedure HACKING.md flake-hunt) || { printf '%s\n' "$out"; exit 1; }
+    printf '%s\n' "$out"
+    # Every test of the area ran three times, and passed each time.
+    runs=$(listed -L '^calculator$' -FA . | grep -vx build | while IFS= read -r test; do
+        grep -cE "Test +#[0-9]+: ${test//./\\.} \.+ +Passed" <<< "$out"
+    done | sort -u | paste -sd' ')
+    check "the times each test of the area passed" 3 "$runs"
     ;;
 wine-by-hand)
     first
