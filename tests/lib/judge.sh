@@ -54,7 +54,7 @@ finish() {
     # what its command left, in its work folder.
     [ "${status:-0}" != 0 ] && [ -n "$keep_work" ] && return
     local tries=0
-    while [ -e "$WORK/tmp" ] && [ $tries -lt 300 ]; do
+    while [ -e "$WORK/tmp" ] && [ "$tries" -lt 300 ]; do
         chmod -R u+w "$WORK/tmp" 2> /dev/null
         rm -rf "$WORK/tmp" 2> /dev/null
         [ -e "$WORK/tmp" ] || break
