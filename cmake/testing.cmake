@@ -340,7 +340,9 @@ endmacro()
 # missing tool is an error, which stops the configure. Elsewhere those tests
 # are disabled, CTest's own skip: ctest shows each as "Not Run (Disabled)"
 # and, as it reads the tests, says once for each reason that the tests that
-# need it are disabled; the configure warns of each reason once. The tests
+# need it are disabled; the configure says each reason once, in a status
+# line ("-- Tests disabled: REASON"), as CMake's own optional finds do: a
+# machine without the tool is no fault. The tests
 # are disabled once the folder has defined them all (cmake_language(DEFER),
 # with the names as they are now: EVAL freezes them), and a name the folder
 # never defines stops the configure.
@@ -350,7 +352,7 @@ function(missing_tool reason)
     endif()
     get_property(warned GLOBAL PROPERTY GRUNDER_MISSING_TOOLS)
     if(NOT reason IN_LIST warned)
-        message(WARNING "Tests disabled: ${reason}")
+        message(STATUS "Tests disabled: ${reason}")
         set_property(GLOBAL APPEND PROPERTY GRUNDER_MISSING_TOOLS "${reason}")
     endif()
     cmake_language(EVAL CODE "cmake_language(DEFER CALL disable_tests [==[${reason}]==] ${ARGN})")

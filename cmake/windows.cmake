@@ -18,7 +18,7 @@ elseif(NOT MINGW_LD OR NOT MINGW_OBJDUMP)
     set(WINDOWS_MISSING "x86_64-w64-mingw32-ld or x86_64-w64-mingw32-objdump not found (Debian package binutils-mingw-w64-x86-64)")
 endif()
 if(WINDOWS_MISSING)
-    message(WARNING "round_tally.exe is not built: ${WINDOWS_MISSING}")
+    message(STATUS "round_tally.exe is not built: ${WINDOWS_MISSING}")
     return()
 endif()
 

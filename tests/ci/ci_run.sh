@@ -7,7 +7,8 @@
 #   ci_run.sh CHANGE WORK-DIR
 #
 # CHANGE is one of: none, a-failing-workflow, a-lint-error-in-ci-run,
-# a-lint-error-in-a-script, no-install-line, writes-in-the-checkout.
+# a-lint-error-in-a-script, no-install-line, no-install-line-in-the-guide,
+# writes-in-the-checkout.
 set -u
 # shellcheck source=../lib/shell.sh
 . "$(dirname "$0")/../lib/shell.sh"
@@ -29,6 +30,7 @@ case $change in
     a-lint-error-in-ci-run) sed -i "s/^bash .ci\/workflows.sh /echo \$CI\\n&/" .ci/run ;;
     a-lint-error-in-a-script) mkdir bench && printf '#!/bin/bash\ncd elsewhere\n' > bench/run.sh ;;
     no-install-line) sed -i '/apt-get install/d' README.md ;;
+    no-install-line-in-the-guide) sed -i '/apt-get install/d' HACKING.md ;;
     writes-in-the-checkout) export WRITE_SOURCE=stray.txt ;;
     *) echo "ci_run.sh: unknown change $change" >&2; exit 2 ;;
 esac

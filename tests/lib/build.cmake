@@ -54,12 +54,16 @@ if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
 else()
     cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --parallel ${jobs} RESULT_VARIABLE built)
+# What the build says comes after what to do about it, so that a failure's
+# first lines say it.
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --parallel ${jobs} RESULT_VARIABLE built
+    OUTPUT_VARIABLE said ERROR_VARIABLE said)
 if(NOT built EQUAL 0)
-    message(FATAL_ERROR "build: the build failed (above)")
+    message(FATAL_ERROR "build: the build failed (its output below)\n--- what the build said:\n${said}")
 endif()
 definitions(after)
 if(NOT before STREQUAL after)
     message(FATAL_ERROR "build: the build configured the project anew, and the tests changed since "
-        "ctest read them; those it would run now are the old ones:\n  run ctest again")
+        "ctest read them; those it would run now are the old ones:\n  run ctest again\n"
+        "--- what the build said:\n${said}")
 endif()

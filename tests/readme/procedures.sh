@@ -15,6 +15,7 @@
 #   quick-start      build and start the calculator, which ends on a 0
 #   test-command     the packages are installed, and the test command runs
 #                    every test the build defines
+#   ci-packages      the packages the other workflows need are installed
 #   rows             one program's rows, one area, one on the build as it
 #                    is, everything but the package build, one area on N
 #                    processors: each runs just what it says
@@ -110,6 +111,10 @@ quick-start)
     fresh
     out=$(printf '0\n' | procedure README.md quick-start) || { printf '%s\n' "$out"; exit 1; }
     [[ $out == *'Vilken operation vill du utf'* ]] || { printf '%s\n' "$out"; fail "the calculator did not start"; }
+    ;;
+ci-packages)
+    first
+    procedure HACKING.md ci-packages || exit 1
     ;;
 test-command)
     first
