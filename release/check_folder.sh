@@ -42,8 +42,8 @@ if [ -z "$version" ]; then
     version=$(dpkg-parsechangelog -l "$src/packaging/changelog" -S Version)
     [ -n "$version" ] || { echo "no version in $src/packaging/changelog"; exit 1; }
 fi
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+work_folder
+work=$WORK
 # The contents for this version: each artefact's name on a line of its own,
 # its mode in $work/modes/NAME and what it holds in $work/holds/NAME.
 mkdir "$work/holds" "$work/modes"

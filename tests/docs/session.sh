@@ -14,8 +14,9 @@ set -u
 { [ $# -ge 4 ] && [ "$3" = -- ]; } || usage
 kind=$1 file=$2
 shift 3
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+work_folder
+# shellcheck disable=SC2153  # WORK is work_folder's (shell.sh)
+work=$WORK
 case $kind in
     readme)
         awk '/^<!-- session -->$/ { on = 1; next }

@@ -34,12 +34,16 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || usage
 
-work=$(mktemp -d) || exit 2
+work_folder
+work=$WORK
 pid=''
 # However the dialog ends, interrupted among others (a signal ends it, as
 # lib.sh has it), the program goes with it: in the background it is deaf to
-# Ctrl-C, and would outlive it.
-trap '[ -z "$pid" ] || { disown "$pid" 2> /dev/null; kill -KILL "$pid" 2> /dev/null; }; rm -rf "$work"' EXIT
+# Ctrl-C, and would outlive it. (leave_work, in shell.sh, calls finish.)
+# shellcheck disable=SC2317  # run at the end, by leave_work
+finish() {
+    [ -z "$pid" ] || { disown "$pid" 2> /dev/null; kill -KILL "$pid" 2> /dev/null; }
+}
 # The program runs in the background with its standard input and output on
 # two FIFOs, so that its pid ($!) is known however soon it ends, and its
 # output can be read after its end.

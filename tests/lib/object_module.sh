@@ -18,8 +18,8 @@ nm=$1 readelf=$2 objcopy=$3 obj=$4
 check "defined global symbols" "main T" "$("$nm" -g --defined-only --format=posix "$obj" | cut -d' ' -f1,2)"
 check "undefined symbols" "printf U" "$("$nm" -u --format=posix "$obj" | cut -d' ' -f1,2)"
 
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+work_folder
+work=$WORK
 # Strings are aligned on some processors: runs of NUL bytes count as one.
 "$objcopy" -O binary --only-section='.rodata*' "$obj" "$work/rodata" || exit 2
 tr -s '\0' < "$work/rodata" > "$work/strings"

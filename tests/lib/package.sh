@@ -36,8 +36,8 @@ metadata)
     ;;
 lintian)
     # lintian leaves folders in TMPDIR: it has one of its own, removed here.
-    work=$(mktemp -d) || exit 2
-    trap 'rm -rf "$work"' EXIT
+    work_folder
+    work=$WORK
     # As root, lintian warns of it; that is no finding.
     found=$(TMPDIR=$work lintian -I --pedantic "$2" 2>&1 | grep -vx 'running with root privileges is not recommended!')
     [ -z "$found" ] || { printf '%s\n' "$found"; echo "lintian -I --pedantic finds the above in $2"; failed=1; }
@@ -47,8 +47,8 @@ same-tree)
     ;;
 zip)
     zip=$2 exe=$3
-    work=$(mktemp -d) || exit 2
-    trap 'rm -rf "$work"' EXIT
+    work_folder
+    work=$WORK
     (cd "$work" && cmake -E tar xf "$zip") || exit 2
     cmp -s "$exe" "$work/round_tally.exe" || { echo "round_tally.exe in the zip is not $exe"; failed=1; }
     for text in README.txt LICENSE.txt; do

@@ -34,8 +34,8 @@ while [ $# -gt 0 ]; do
 done
 { [ -n "$count" ] && [ $# -gt 0 ]; } || usage
 
-work=$(mktemp -d) || exit 2
-trap 'rm -rf "$work"' EXIT
+work_folder
+work=$WORK
 printf -v input '%b' "$input"
 printf -v unit '%b' "$unit"
 printf '%b' "$head" > "$work/expected"
