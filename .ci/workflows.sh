@@ -35,8 +35,8 @@
 # names, never counts. The last line gives each workflow and its result.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../tests/lib/shell.sh
-. "$here/../tests/lib/shell.sh"
+# shellcheck source=../release/shell.sh
+. "$here/../release/shell.sh"
 [ $# = 1 ] || usage
 dir=$(cd "$1" && pwd) || exit 2
 work=$(mktemp -d) || exit 2

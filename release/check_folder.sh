@@ -18,8 +18,8 @@
 # names.
 set -u
 export LC_ALL=C
-# shellcheck source=../tests/lib/shell.sh
-. "$(dirname "$0")/../tests/lib/shell.sh"
+# shellcheck source=shell.sh
+. "$(dirname "$0")/shell.sh"
 only=() names=0
 while [ $# -gt 0 ]; do
     case $1 in

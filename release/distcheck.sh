@@ -27,8 +27,8 @@
 set -u
 set -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../tests/lib/shell.sh
-. "$here/../tests/lib/shell.sh"
+# shellcheck source=shell.sh
+. "$here/shell.sh"
 [ $# -ge 2 ] || usage
 archive=$1 work=$2
 shift 2

@@ -50,8 +50,8 @@
 set -u
 set -o pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../tests/lib/shell.sh
-. "$here/../tests/lib/shell.sh"
+# shellcheck source=shell.sh
+. "$here/shell.sh"
 # Run from a build, by make: the builds here are builds of their own.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 # Every process the release starts carries its mark, whatever session it

@@ -10,8 +10,8 @@
 # command runs, must end every process of it: judged.sh then says how the
 # judge ended and whether anything of the command was left.
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 case=$1 work=$2
 judge=$(dirname "$0")/../lib/judge.sh
@@ -34,7 +34,7 @@ case $case in
     signalled)
         probe=$(new_mark probe)
         # (What the shells say of the processes the judge ends is no part of it.)
-        bash "$judge" -- bash -c '. "$1" && mark "$2" && sleep 300 & wait' bash "$(dirname "$0")/../lib/shell.sh" "$probe" 2> /dev/null &
+        bash "$judge" -- bash -c '. "$1" && mark "$2" && sleep 300 & wait' bash "$(dirname "$0")/../../release/shell.sh" "$probe" 2> /dev/null &
         judged=$!
         until [ -n "$(marked "$probe")" ]; do sleep 0.05; done
         kill -TERM "$judged"

@@ -1,11 +1,11 @@
 #!/bin/bash
-# Starts a process with MARK (see mark in lib/shell.sh), waits until the
+# Starts a process with MARK (see mark in release/shell.sh), waits until the
 # process carries it, then runs COMMAND, which must find it.
 #
 #   leaves_a_process.sh MARK COMMAND...
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# -ge 2 ] || usage
 word=$1
 shift

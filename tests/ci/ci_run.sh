@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs this project's .ci/run, as CI does, on a copy of the fixture project
 # that has this project's .ci/ (with the files it reads from cmake/ and
-# tests/lib/) and one change, in a git repository of its own; apt-get is a
+# release/) and one change, in a git repository of its own; apt-get is a
 # stand-in that says what it was asked for.
 #
 #   ci_run.sh CHANGE WORK-DIR
@@ -10,8 +10,8 @@
 # a-lint-error-in-a-script, no-install-line, no-install-line-in-the-guide,
 # writes-in-the-checkout.
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 change=$1 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,8 +19,8 @@ top=$(cd "$here/../.." && pwd)
 rm -rf "$work" && mkdir -p "$work/stubs" || exit 2
 # Writable, whatever the modes of the sources (a distcheck's are read-only).
 cp -r "$here/fixtures/project" "$work/project" && chmod -R u+w "$work/project" &&
-    cp -r "$top/.ci" "$top/.shellcheckrc" "$top/.gitignore" "$work/project/" && mkdir -p "$work/project/tests/lib" "$work/project/cmake" &&
-    cp "$top/tests/lib/shell.sh" "$work/project/tests/lib/" && cp "$top/cmake/preset_value.cmake" "$work/project/cmake/" && chmod -R u+w "$work/project" || exit 2
+    cp -r "$top/.ci" "$top/.shellcheckrc" "$top/.gitignore" "$work/project/" && mkdir -p "$work/project/release" "$work/project/cmake" &&
+    cp "$top/release/shell.sh" "$work/project/release/" && cp "$top/cmake/preset_value.cmake" "$work/project/cmake/" && chmod -R u+w "$work/project" || exit 2
 cd "$work/project" || exit 2
 unset FAIL_DEFAULT WRITE_SOURCE
 case $change in

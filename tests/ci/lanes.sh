@@ -10,8 +10,8 @@
 #
 #   lanes.sh WORKFLOWS BUILD-DIR
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 workflows=$1 build=$2
 rm -rf "$build" && mkdir -p "$build" || exit 2

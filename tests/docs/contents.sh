@@ -5,8 +5,8 @@
 #
 #   contents.sh README SOURCE-DIR
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 readme=$1 src=$2
 shown=$(awk '/^<!-- release contents -->$/ { on = 1; next }

@@ -4,8 +4,8 @@
 #
 #   headings.sh PAGE...
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# -ge 1 ] || usage
 failed=0
 for page in "$@"; do

@@ -15,7 +15,7 @@ set -u
 kind=$1 file=$2
 shift 3
 work_folder
-# shellcheck disable=SC2153  # WORK is work_folder's (shell.sh)
+# shellcheck disable=SC2153  # WORK is work_folder's (release/shell.sh)
 work=$WORK
 case $kind in
     readme)

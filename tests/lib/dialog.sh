@@ -39,7 +39,7 @@ work=$WORK
 pid=''
 # However the dialog ends, interrupted among others (a signal ends it, as
 # lib.sh has it), the program goes with it: in the background it is deaf to
-# Ctrl-C, and would outlive it. (leave_work, in shell.sh, calls finish.)
+# Ctrl-C, and would outlive it. (leave_work, in release/shell.sh, calls finish.)
 # shellcheck disable=SC2317  # run at the end, by leave_work
 finish() {
     [ -z "$pid" ] || { disown "$pid" 2> /dev/null; kill -KILL "$pid" 2> /dev/null; }

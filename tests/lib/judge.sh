@@ -47,7 +47,7 @@ mkdir "$WORK/tmp" || exit 2
 judge_mark=$(new_mark judge)
 # What the judge starts to look carries no mark; a process that the judge
 # has just ended may still be leaving its folder, so it is tried again.
-# shellcheck disable=SC2317  # run at the end, by leave_work (shell.sh)
+# shellcheck disable=SC2317  # run at the end, by leave_work (release/shell.sh)
 finish() {
     end_marked --quiet "$judge_mark"
     # A judge that fails for a fault, run with GRUNDER_KEEP_FAILED, keeps

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Names and ends every process left with a mark (see mark in shell.sh): a
+# Names and ends every process left with a mark (see mark in release/shell.sh): a
 # run marks the processes it starts (a release, a distcheck, a judged
 # command, the Wine programs of a prefix), and they carry the mark whatever
 # session or process group they move to. Each is named on a line, then
@@ -8,8 +8,8 @@
 #
 #   leftovers.sh [--quiet] MARK
 set -u
-# shellcheck source=shell.sh
-. "$(dirname "$0")/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 quiet=()
 [ "${1:-}" = --quiet ] && { quiet=(--quiet); shift; }
 { [ $# = 1 ] && [ -n "$1" ]; } || usage

@@ -9,8 +9,8 @@ export LC_ALL=C
 #
 # The shell library of every script, which says how a script says its
 # usage, ends on a signal, marks its processes and keeps its work folder.
-# shellcheck source=shell.sh
-. "$(dirname "${BASH_SOURCE[0]}")/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../release/shell.sh"
 #
 # A test's TMPDIR is a folder of its own, which the test build makes; a
 # check script makes it itself when a run has no test build (ctest

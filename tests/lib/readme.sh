@@ -16,8 +16,8 @@
 #
 #   readme.sh PAGE NAME
 set -u
-# shellcheck source=shell.sh
-. "$(dirname "$0")/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 page=$1 name=$2
 file=$(basename "$page")

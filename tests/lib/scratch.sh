@@ -6,8 +6,8 @@
 #
 #   scratch.sh SOURCE-DIR DIR -- COMMAND...
 set -u
-# shellcheck source=shell.sh
-. "$(dirname "$0")/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 { [ $# -ge 4 ] && [ "$3" = -- ]; } || usage
 src=$1 dir=$2
 shift 3

@@ -11,8 +11,8 @@
 #
 #   snapshot.sh SOURCE-DIR CLONE-DIR
 set -u
-# shellcheck source=shell.sh
-. "$(dirname "$0")/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 src=$1 clone=$2
 rm -rf "$clone"

@@ -10,8 +10,8 @@
 #
 #   without.sh WORK-DIR PACKAGE... -- COMMAND...
 set -u
-# shellcheck source=shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# -ge 4 ] || usage
 work=$1
 shift

@@ -6,8 +6,8 @@
 #
 #   misspelt.sh DEB OUT-DEB
 set -eu
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

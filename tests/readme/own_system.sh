@@ -9,8 +9,8 @@
 #
 #   own_system.sh DIR COMMAND...
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# -ge 2 ] || usage
 dir=$1
 shift

@@ -15,8 +15,8 @@
 #   never-committed  the build needs a file that was never committed
 #   export-ignored   .gitattributes leaves bench/ out of the archive
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 3 ] || usage
 faults=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)

@@ -21,8 +21,8 @@
 # none: no fault and no variation, so that reprotest finds no difference,
 #   and the check fails, saying so.
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 3 ] || usage
 case=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)

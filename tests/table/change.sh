@@ -8,8 +8,8 @@
 #   change.sh without-package-tools | one-area | new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
 #             leaves-tmp | leaves-kept | leaves-top | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 # The configure of a copy, without the slow parts it does not need here.
 configure() {
     cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF -DGRUNDER_MACHINERY_TESTS=OFF "$@"

@@ -10,8 +10,8 @@
 #
 #   labelled.sh CTEST BUILD-DIR
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 ctest=$1 build=$2
 # names ARGS...: the tests ctest -N ARGS lists, sorted.

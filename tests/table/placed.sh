@@ -5,8 +5,8 @@
 #
 #   placed.sh CTEST BUILD-DIR
 set -u
-# shellcheck source=../lib/shell.sh
-. "$(dirname "$0")/../lib/shell.sh"
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 listing=$("$1" --test-dir "$2" -N -V) || { printf '%s\n' "$listing"; exit 2; }
 # Each test's number and its command come first, then its number and its
