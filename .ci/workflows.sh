@@ -69,7 +69,7 @@ fi
 
 # private: whether each lane can have a /tmp of its own.
 private=0
-if [ "$(id -u)" = 0 ] && unshare --mount --propagation private true 2> /dev/null; then
+if as_root && unshare --mount --propagation private true 2> /dev/null; then
     private=1
 elif [ "${CI:-}" = true ]; then
     echo "CI: each workflow needs a /tmp of its own, in a mount namespace, as root (unshare --mount)"
@@ -117,12 +117,6 @@ released() {
     [ "$1" = release ] && [ -f "$dir/release/contents" ] || return 0
     bash "$dir/release/check_folder.sh" "$dir/build/release" "$dir"
 }
-# names BUILD ARGS...: the tests that ctest -N ARGS lists in BUILD, sorted.
-names() {
-    local build=$1
-    shift
-    ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort -u
-}
 # held NAME: whether the workflow NAME, which passed, ran what it exists
 # for, by its own record alone, the JUnit files of its own test steps:
 # every test of its build that carries a label of its runs passed there,
@@ -135,13 +129,13 @@ held() {
     while IFS= read -r test; do
         echo "workflow $name: its build defines $test, of what it exists to run (labels ${runs_of[$name]}), which passed in none of its own test steps (${steps_of[$name]})"
         faults=1
-    done < <(LC_ALL=C comm -23 <(names "$build" -L "${runs_of[$name]}") \
+    done < <(LC_ALL=C comm -23 <(tests_of "$build" -L "${runs_of[$name]}") \
         <(for junit in "${junits[@]}"; do [ -f "$junit" ] && passed_in "$junit"; done | LC_ALL=C sort -u))
     if [ "${none_of[$name]}" != - ]; then
         while IFS= read -r test; do
             echo "workflow $name: its build defines $test, labelled as what it must not run (${none_of[$name]})"
             faults=1
-        done < <(names "$build" -L "${none_of[$name]}")
+        done < <(tests_of "$build" -L "${none_of[$name]}")
     fi
     return $faults
 }
@@ -241,7 +235,7 @@ elif grep -q '^-- Tests left out: ' "$work/inventory.log"; then
     sed -n 's/^-- Tests left out: /inventory: with every option on, the build leaves out /p' "$work/inventory.log"
     failed=1
 else
-    ctest --test-dir "$inventory" -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort -u > "$work/defined"
+    tests_of "$inventory" > "$work/defined"
     for build in "${build_of[@]}"; do
         for junit in "$build"/junit-*.xml; do
             [ -f "$junit" ] && passed_in "$junit"

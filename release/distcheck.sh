@@ -111,16 +111,12 @@ step configure cmake -S "$src" -B "$work/build" "$@"
 # As many jobs as CMake is told to run, or as the machine has processors.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 step build cmake --build "$work/build" --parallel "$jobs"
-# defined [ARGS...]: the tests of the table, as ctest -N ARGS lists them.
-defined() {
-    ctest --test-dir "$work/build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort -u
-}
-defined > "$work/defined"
+tests_of "$work/build" > "$work/defined"
 [ -s "$work/defined" ] || die "the build of the tree from $(basename "$archive") registers no tests"
 # The tests of the test machinery run once, in the default workflow: a
 # release's table, of a user's unpacked archive as the README runs it, is
 # configured without them.
-machinery=$(defined -L '^machinery$' | paste -sd' ')
+machinery=$(tests_of "$work/build" -L '^machinery$' | paste -sd' ')
 [ -z "$machinery" ] ||
     die "the table of the tree from $(basename "$archive") runs tests of the machinery, which the default workflow runs: $machinery"
 ctest --test-dir "$work/build" --output-on-failure --output-junit "$work/junit.xml" -j "$jobs" > "$work/tests.log" 2>&1 &

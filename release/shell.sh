@@ -124,3 +124,28 @@ leave_work() {
     fi
     exit "$status"
 }
+
+# Helpers every script shares.
+#   as_root            whether this runs as root
+#   tests_of BUILD-DIR [CTEST-ARG...]
+#                      the tests that ctest -N lists there, with those
+#                      arguments, one name a line, sorted in bytes (CTEST
+#                      names the ctest, where it is not the PATH's)
+#   quietly LOG COMMAND...
+#                      runs COMMAND with its output in LOG, shown, with the
+#                      command, should it fail; ends the script with status 2
+#                      then (what it set up for its check did not work)
+as_root() {
+    [ "$(id -u)" = 0 ]
+}
+tests_of() {
+    local build=$1 listing
+    shift
+    listing=$("${CTEST:-ctest}" --test-dir "$build" -N "$@") || { printf '%s\n' "$listing" >&2; return 2; }
+    sed -n 's/^ *Test *#[0-9]*: //p' <<< "$listing" | LC_ALL=C sort -u
+}
+quietly() {
+    local log=$1
+    shift
+    "$@" > "$log" 2>&1 || { cat "$log"; echo "$(basename "$0"): $* failed"; exit 2; }
+}

@@ -104,3 +104,9 @@ differ() {
     failed=1
     return 1
 }
+
+# needed_by READELF FILE: the shared libraries an ELF file needs (its NEEDED
+# entries), one a line.
+needed_by() {
+    "$1" -dW "$2" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'
+}

@@ -16,7 +16,7 @@ shift 4
 [ $# -gt 0 ] || { echo "libraries.sh: no files to check" >&2; exit 2; }
 for f in "$@"; do
     case $kind in
-        elf) libs=$("$tool" -dW "$f" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') ;;
+        elf) libs=$(needed_by "$tool" "$f") ;;
         pe) libs=$("$tool" -p "$f" | sed -n 's/^[[:space:]]*DLL Name: //p') ;;
         *) echo "libraries.sh: unknown kind $kind" >&2; usage ;;
     esac

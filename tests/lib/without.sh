@@ -22,7 +22,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 { [ $# -gt 1 ] && [ ${#packages[@]} -gt 0 ]; } || usage
 shift
-[ "$(id -u)" = 0 ] || { echo "without.sh: hiding a package's programs needs root"; exit 2; }
+as_root || { echo "without.sh: hiding a package's programs needs root"; exit 2; }
 rm -rf "$work" && mkdir -p "$work" || exit 2
 # programs PACKAGE: the files of PACKAGE that can be run.
 programs() {

@@ -11,7 +11,7 @@ set -u
 readelf=$1 sanitizers=$2
 shift 3
 for f in "$@"; do
-    needed=$("$readelf" -dW "$f" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    needed=$(needed_by "$readelf" "$f")
     for sanitizer in ${sanitizers//,/ }; do
         case $sanitizer in
             address) library=libasan ;;

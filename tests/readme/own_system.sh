@@ -14,7 +14,7 @@ set -u
 [ $# -ge 2 ] || usage
 dir=$1
 shift
-[ "$(id -u)" = 0 ] || { echo "own_system.sh: a copy of the system needs root"; exit 2; }
+as_root || { echo "own_system.sh: a copy of the system needs root"; exit 2; }
 rm -rf "$dir" && mkdir -p "$dir" || exit 2
 # shellcheck disable=SC2016  # the copy's own shell expands them
 exec unshare --mount --propagation private -- bash -c '

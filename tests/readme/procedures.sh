@@ -95,7 +95,7 @@ export LC_ALL=C.UTF-8
 
 # listed ARGS...: the tests ctest --test-dir build ARGS would run, sorted,
 # the fixtures it adds among them.
-listed() { ctest --test-dir build -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort; }
+listed() { tests_of build "$@"; }
 # ran: the tests a ctest run's output on standard input shows, sorted.
 ran() { sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*/\1/p' | LC_ALL=C sort; }
 # same WHAT EXPECTED ACTUAL: the two lists of tests are the same, or what
@@ -275,7 +275,7 @@ source-archive)
     # a user types it, the machinery's tests and all; and, as root, on a
     # machine without git, as the README says it builds.
     unset GRUNDER_MACHINERY_TESTS
-    if [ "$(id -u)" = 0 ]; then
+    if as_root; then
         bash "$lib/without.sh" "$TMPDIR/without-git" git -- env -u CI bash -c '
             ! command -v git > /dev/null || { echo "procedures.sh: git is still there"; exit 2; }
             exec bash "$@"' bash "$lib/readme.sh" "$clone/README.md" source-archive

@@ -14,12 +14,9 @@ set -u
 configure() {
     cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF -DGRUNDER_MACHINERY_TESTS=OFF "$@"
 }
-quietly() {
-    "$@" > quiet.log 2>&1 || { cat quiet.log; echo "change.sh: $* failed"; exit 2; }
-}
 built() {
-    quietly configure
-    quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+    quietly quiet.log configure
+    quietly quiet.log cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 # probe [SAMPLE]: the program probe, declared with the others, and its rows:
 # one that checks its output, marked SAMPLE if asked, and one that finds
@@ -61,7 +58,7 @@ new-folder)
     # with the folder's name, and requires the build.
     mkdir tests/newfolder
     echo 'add_test(NAME newfolder.runs COMMAND true)' > tests/newfolder/CMakeLists.txt
-    quietly configure
+    quietly quiet.log configure
     ctest --test-dir build -N -L '^newfolder$' | grep -q 'newfolder.runs' ||
         { echo "newfolder.runs is not labelled newfolder"; exit 1; }
     ctest --test-dir build -N -R '^newfolder[.]runs$' | grep -q ': build$' ||
@@ -69,7 +66,7 @@ new-folder)
     ;;
 unlabelled)
     echo 'add_test(NAME stray COMMAND true)' >> tests/CMakeLists.txt
-    quietly configure
+    quietly quiet.log configure
     exec bash tests/table/labelled.sh ctest build
     ;;
 all-labels)
@@ -79,14 +76,14 @@ all-labels)
     sed -i 's/^\(    set_property(DIRECTORY ${area} PROPERTY LABELS\) ${area})$/\1 ${areas})/' tests/CMakeLists.txt
     # shellcheck disable=SC2016  # the ${...} are CMake's
     grep -q 'PROPERTY LABELS ${areas})' tests/CMakeLists.txt || exit 2
-    quietly configure
+    quietly quiet.log configure
     exec bash tests/table/labelled.sh ctest build
     ;;
 unplaced)
     # A raw add_test, which gives no place for its failure.
     mkdir tests/stray
     echo 'add_test(NAME stray.raw COMMAND true)' > tests/stray/CMakeLists.txt
-    quietly configure
+    quietly quiet.log configure
     exec bash tests/table/placed.sh ctest build
     ;;
 edited)
@@ -154,7 +151,7 @@ unsampled)
     # their time from the environment.
     SOURCE_DATE_EPOCH=$(date +%s)
     export SOURCE_DATE_EPOCH
-    quietly configure -DGRUNDER_PACKAGE_TESTS=ON
+    quietly quiet.log configure -DGRUNDER_PACKAGE_TESTS=ON
     exec ctest --test-dir build -R '^packages[.]deb_runs_probe$' --output-on-failure
     ;;
 leaves-tmp | leaves-kept | leaves-top | ignores-tmpdir)
@@ -172,7 +169,7 @@ leaves-tmp | leaves-kept | leaves-top | ignores-tmpdir)
         leaves-top) echo 'add_test(NAME stray.leaves COMMAND sh -c "touch \"$TMPDIR/../stray\"")' ;;
         ignores-tmpdir) echo "add_test(NAME stray.leaves COMMAND touch \"$TMPDIR/stray\")" ;;
     esac > tests/stray/CMakeLists.txt
-    quietly configure
+    quietly quiet.log configure
     GRUNDER_PRIVATE_TMP=$TMPDIR ctest --test-dir build -R '^stray[.]' --output-on-failure
     status=$?
     rm -f "$TMPDIR/stray"

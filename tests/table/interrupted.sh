@@ -17,16 +17,13 @@ set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
 [ $# = 0 ] || usage
-quietly() {
-    "$@" > quiet.log 2>&1 || { cat quiet.log; echo "interrupted.sh: $* failed"; exit 2; }
-}
 mkdir tests/waits
 # shellcheck disable=SC2016  # the ${...} are CMake's
 echo 'bad_run(waits.five_minutes STATUS failed MESSAGES never
     COMMAND ${BASH} ${DIALOG} --wait=300 --expect=never -- sleep 300 PROPERTIES COST 1000)
 good_run(waits.after_it COMMAND touch ${CMAKE_BINARY_DIR}/after-it-started)' > tests/waits/CMakeLists.txt
-quietly cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF -DGRUNDER_MACHINERY_TESTS=OFF
-quietly cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+quietly quiet.log cmake -S . -B build -DGRUNDER_WINDOWS=OFF -DGRUNDER_PACKAGE_TESTS=OFF -DGRUNDER_MACHINERY_TESTS=OFF
+quietly quiet.log cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 run=$(new_mark interrupted)
 # A job of its own (set -m): in a process group of its own, and not deaf to
 # SIGINT, as a background command of a shell without job control is.

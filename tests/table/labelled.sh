@@ -13,23 +13,17 @@ set -u
 # shellcheck source=../../release/shell.sh
 . "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
-ctest=$1 build=$2
-# names ARGS...: the tests ctest -N ARGS lists, sorted.
-names() {
-    local listing
-    listing=$("$ctest" -N "$@") || { printf '%s\n' "$listing" >&2; exit 2; }
-    sed -n 's/^ *Test *#[0-9]*: //p' <<< "$listing" | LC_ALL=C sort
-}
+CTEST=$1 build=$2
 failed=0
 while read -r name; do
     [ "$name" = build ] && continue
     echo "$name has no label: define it in a folder of tests/, and run it in that folder (no WORKING_DIRECTORY elsewhere)"
     failed=1
-done < <(names --test-dir "$build" -LE . -FA .)
+done < <(tests_of "$build" -LE . -FA .)
 for folder in "$build"/tests/*/; do
     [ -f "$folder/CTestTestfile.cmake" ] || continue
     area=$(basename "$folder")
-    extra=$(LC_ALL=C comm -13 <(names --test-dir "$folder") <(names --test-dir "$build" -L "^$area\$" -FA .))
+    extra=$(LC_ALL=C comm -13 <(tests_of "$folder") <(tests_of "$build" -L "^$area\$" -FA .))
     [ -z "$extra" ] || { echo "the label $area selects tests of other areas too: $(paste -sd' ' <<< "$extra")"; failed=1; }
 done
 exit $failed
