@@ -105,6 +105,12 @@ differ() {
     return 1
 }
 
+# last_good_release DIR PACKAGE: a last good release in DIR, one package
+# file PACKAGE and its SHA256SUMS, which a release that fails or is
+# interrupted must leave as it was.
+last_good_release() {
+    mkdir -p "$1" && printf 'the last good release\n' > "$1/$2" && (cd "$1" && sha256sum "$2" > SHA256SUMS)
+}
 # needed_by READELF FILE: the shared libraries an ELF file needs (its NEEDED
 # entries), one a line.
 needed_by() {

@@ -6,6 +6,9 @@
 #
 #   misprefixed.sh --install BUILD-DIR ... --prefix PREFIX
 set -u
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
+{ [ $# -ge 3 ] && [ -n "${GRUNDER_CMAKE:-}" ]; } || usage
 "$GRUNDER_CMAKE" "$@" || exit
 prefix=${*: -1}
 sed -i "s|$prefix/libexec/|/usr/libexec/|" "$prefix/share/doc/grunder/README"

@@ -322,9 +322,7 @@ release-INT | release-TERM)
     fresh
     signal=${case#release-}
     # The last good release, which the interrupted one must leave as it was.
-    mkdir -p build/release
-    printf 'the last good release\n' > build/release/grunder_0.9.0_amd64.deb
-    (cd build/release && sha256sum grunder_0.9.0_amd64.deb > SHA256SUMS)
+    last_good_release build/release grunder_0.9.0_amd64.deb || exit 2
     # (The judge says that it is byte for byte as it was.)
     exec bash "$lib/judge.sh" --keeps=build/release -- bash "$here/interrupt.sh" "$signal" bash "$lib/readme.sh" README.md release
     ;;

@@ -5,6 +5,9 @@
 #
 #   crashed.sh DIR COMMAND...
 set -u
+# shellcheck source=../../release/shell.sh
+. "$(dirname "$0")/../../release/shell.sh"
+[ $# -ge 2 ] || usage
 mv "$1" "$1.old" || exit 2
 shift
 exec "$@"

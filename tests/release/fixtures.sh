@@ -8,6 +8,9 @@
 #
 #   fixtures.sh DIR
 set -eu
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
+[ $# = 1 ] || usage
 # As a release makes its files, whatever the caller's umask.
 umask 022
 dir=$1
@@ -63,9 +66,7 @@ repo() {
 # last_good NAME: the last good release of NAME, which a failed release must
 # leave as it was.
 last_good() {
-    mkdir "$1-release"
-    printf 'the last good release\n' > "$1-release/tiny_0.0_all.deb"
-    (cd "$1-release" && sha256sum tiny_0.0_all.deb > SHA256SUMS)
+    last_good_release "$1-release" tiny_0.0_all.deb
 }
 
 # A whole release: it packs what release/contents names.

@@ -15,8 +15,8 @@
 #   never-committed  the build needs a file that was never committed
 #   export-ignored   .gitattributes leaves bench/ out of the archive
 set -u
-# shellcheck source=../../release/shell.sh
-. "$(dirname "$0")/../../release/shell.sh"
+# shellcheck source=../lib/lib.sh
+. "$(dirname "$0")/../lib/lib.sh"
 [ $# = 3 ] || usage
 faults=$1 src=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -54,9 +54,7 @@ export-ignored)
 esac
 
 # The last good release, which the failed one must leave as it was.
-mkdir -p "$clone/build/release"
-printf 'the last good release\n' > "$clone/build/release/grunder_0.9.0_amd64.deb"
-(cd "$clone/build/release" && sha256sum grunder_0.9.0_amd64.deb > SHA256SUMS)
+last_good_release "$clone/build/release" grunder_0.9.0_amd64.deb || exit 2
 cd "$clone" || exit 2
 exec bash "$here/../lib/judge.sh" --keeps=build/release "--tree=$tree" -- \
     bash -c 'cmake --preset default > configure.log 2>&1 || { cat configure.log; exit 2; }
