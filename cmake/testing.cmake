@@ -41,6 +41,9 @@ set(TRANSCRIPT "${TEST_LIB}/transcript.sh")
 set(DIALOG "${TEST_LIB}/dialog.sh")
 set(SYSCALLS "${TEST_LIB}/syscalls.sh")
 set(FAILS "${TEST_LIB}/fails.sh")
+# CHANGED SOURCE COPY SED-EXPRESSION -- COMMAND...: runs a check on a copy
+# of a file changed in one way (a bad run's known-bad input).
+set(CHANGED ${BASH} "${TEST_LIB}/changed.sh")
 set(PACKAGE "${TEST_LIB}/package.sh")
 # Exit statuses, by name. A row of a program gives that program's own
 # status as a number, which its documentation explains; every other status a
