@@ -105,12 +105,22 @@ set(GRUNDER_PROCEDURES_RAN "${CMAKE_BINARY_DIR}/tests/procedures.ran")
 # program, for the package tests to run again on the installed program.
 set(GRUNDER_SAMPLES "${CMAKE_BINARY_DIR}/tests/samples")
 
+# The forms whose calls define a test, each with the test's name as its
+# first word. An area that defines a form of its own registers it
+# (register_form(NAME)), so that its rows name their place too.
+set_property(GLOBAL PROPERTY GRUNDER_FORMS transcript dialog bad_run good_run add_test)
+function(register_form form)
+    set_property(GLOBAL APPEND PROPERTY GRUNDER_FORMS ${form})
+endfunction()
+
 # row_place(NAME VARIABLE): "FILE:LINE: NAME", the place of the call that
 # defines the test NAME, for the first line of its failure: the line of the
-# first call in the file being read whose first word is NAME, or, for a
-# name put together in a loop, a pattern of it (checks.${name}_usage, each
-# ${...} standing for any text), the longest that matches.
+# first call of a form in the file being read whose first word is NAME, or,
+# for a name put together in a loop, a pattern of it (checks.${name}_usage,
+# each ${...} standing for any text), the longest that matches.
 function(row_place name variable)
+    get_property(forms GLOBAL PROPERTY GRUNDER_FORMS)
+    list(JOIN forms "|" forms)
     file(RELATIVE_PATH file "${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_FILE}")
     # One list element a line: the file's own ';' and brackets, which would
     # split or join elements, are dropped first.
@@ -122,7 +132,7 @@ function(row_place name variable)
     set(longest 0)
     foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
-        if(NOT line MATCHES "^[ \t]*(transcript|dialog|bad_run|good_run|procedure|add_test)\\((NAME )?([^ )]+)")
+        if(NOT line MATCHES "^[ \t]*(${forms})\\((NAME )?([^ )]+)")
             continue()
         endif()
         set(word "${CMAKE_MATCH_3}")
@@ -372,8 +382,32 @@ macro(run_test name status prefix)
     row_place(${name} place)
     add_test(NAME ${name} COMMAND ${BASH} ${FAILS} "--row=${place}" --status=${status}
         ${${prefix}_MESSAGES} -- ${${prefix}_COMMAND})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 60 ${${prefix}_PROPERTIES})
+    # A hang guard, not a speed check: time enough for a configure and a
+    # build of a scratch copy on a loaded machine.
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 ${${prefix}_PROPERTIES})
 endmacro()
+
+# part(NAME) marks where a part of the folder begins, whose tests share
+# what they need (a fixture, a label, a tool); part_tests(NAME VARIABLE)
+# gives the tests the folder has defined since, whatever their names, so
+# that a new test of the part gets the same.
+function(part name)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    set_property(DIRECTORY PROPERTY GRUNDER_PART_${name} "${tests}")
+    set_property(DIRECTORY PROPERTY GRUNDER_PART_${name}_BEGUN ON)
+endfunction()
+function(part_tests name variable)
+    get_property(begun DIRECTORY PROPERTY GRUNDER_PART_${name}_BEGUN)
+    if(NOT begun)
+        message(FATAL_ERROR "part_tests(${name}): no part(${name}) before it in this folder")
+    endif()
+    get_property(before DIRECTORY PROPERTY GRUNDER_PART_${name})
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    if(before)
+        list(REMOVE_ITEM tests ${before})
+    endif()
+    set(${variable} "${tests}" PARENT_SCOPE)
+endfunction()
 
 # missing_tool(REASON [TEST...]): the tests named, or with none every test
 # this folder defines, before the call or after it, need a tool that REASON

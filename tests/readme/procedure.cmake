@@ -5,6 +5,7 @@
 # of procedures.sh under judge.sh, and must say each message; FIRST runs it
 # in the clone the first steps share. N is what it keeps busy: its builds
 # get that many jobs.
+register_form(procedure)
 function(procedure name case)
     cmake_parse_arguments(PARSE_ARGV 2 P "FIRST" "PROCESSORS" "MESSAGES;PROPERTIES")
     row_place(${name} place)

@@ -5,7 +5,7 @@
 # program of the copy's own, probe, which prints 95, with its rows in
 # tests/probe/, so that they touch no other area's rows.
 #
-#   change.sh without-package-tools | one-area | new-folder | unlabelled | all-labels | unplaced | edited | row-edited | both-edited | broken | stale | unsampled |
+#   change.sh without-package-tools | one-area | new-folder | unlabelled | all-labels | unplaced | own-form | edited | row-edited | both-edited | broken | stale | unsampled |
 #             leaves-tmp | leaves-kept | leaves-top | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
 # shellcheck source=../../release/shell.sh
@@ -85,6 +85,17 @@ unplaced)
     echo 'add_test(NAME stray.raw COMMAND true)' > tests/stray/CMakeLists.txt
     quietly quiet.log configure
     exec bash tests/table/placed.sh ctest build
+    ;;
+own-form)
+    # An area with a form of its own, registered, whose row fails: it names
+    # its place, the line that calls the form.
+    mkdir tests/own
+    # shellcheck disable=SC2016  # the ${...} are CMake's
+    printf '%s\n' '# A form of this area.' 'register_form(greeting)' 'function(greeting name)' \
+        '    good_run(${name} COMMAND sh -c "exit 1")' 'endfunction()' '' 'greeting(own.greets)' > tests/own/CMakeLists.txt
+    quietly quiet.log configure
+    bash tests/table/placed.sh ctest build || exit
+    ctest --test-dir build -R '^own[.]greets$' --output-on-failure
     ;;
 edited)
     # probe, built, then changed to print 96: its row must see 96.
