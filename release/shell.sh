@@ -6,6 +6,11 @@
 # Usage. A script's header gives its forms, each on a line "#   NAME ARGS"
 # (a run of blanks may follow, then a description); usage prints them and
 # ends the script with status 2, that of a misuse.
+# unknown OPTION says that the script takes no such option, then its usage.
+unknown() {
+    echo "$(basename "$0"): unknown option $1" >&2
+    usage
+}
 usage() {
     local name
     name=$(basename "$0")

@@ -28,7 +28,7 @@ while [ $# -gt 0 ]; do
         --wait=*) wait_s=${1#--wait=} ;;
         --expect=*|--send=*) steps+=("$1") ;;
         --) shift; break ;;
-        *) echo "dialog.sh: unknown option $1" >&2; exit 2 ;;
+        *) unknown "$1" ;;
     esac
     shift
 done

@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
         --fortified=*) libc=${1#--fortified=} ;;
         --compile-commands=*) commands=${1#--compile-commands=} ;;
         --) shift; break ;;
-        *) echo "hardening.sh: unknown option $1" >&2; usage ;;
+        *) unknown "$1" ;;
     esac
     shift
 done

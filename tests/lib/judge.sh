@@ -36,7 +36,7 @@ while [ $# -gt 0 ]; do
         --replaces=*) replaces=${1#--replaces=} ;;
         --tree=kept | --tree=none) tree=${1#--tree=} ;;
         --) shift; break ;;
-        *) usage ;;
+        *) unknown "$1" ;;
     esac
     shift
 done

@@ -28,7 +28,7 @@ while [ $# -gt 0 ]; do
         --head=*) head=${1#--head=} ;;
         --out=*) unit=${1#--out=} ;;
         --) shift; break ;;
-        *) echo "syscalls.sh: unknown option $1" >&2; exit 2 ;;
+        *) unknown "$1" ;;
     esac
     shift
 done

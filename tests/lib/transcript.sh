@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
         --status=*) status=${1#--status=} ;;
         --stdin=*) mode=${1#--stdin=} ;;
         --) shift; break ;;
-        *) echo "transcript.sh: unknown option $1" >&2; exit 2 ;;
+        *) unknown "$1" ;;
     esac
     shift
 done
