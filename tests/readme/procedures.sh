@@ -162,6 +162,17 @@ wine-by-hand)
     WINEPREFIX=$clone/build/tests/windows/wineprefix /usr/lib/wine/wineserver -w
     rm -rf "${TMPDIR:?}"/wine-*
     check "round_tally.exe by hand, its line of round 10" "Omgång 10: 20 25 25" "$(tail -n 1 <<< "$out" | tr -d '\r')"
+    if [ "$failed" != 0 ]; then
+        # The page sends Wine's words away; for the log of a failure, what
+        # Wine says on the same run, in the same prefix. The test has failed
+        # already, whatever this prints.
+        echo "procedures.sh: the same run with Wine's standard error shown:"
+        ls -ld "$TMPDIR"
+        WINEPREFIX=$clone/build/tests/windows/wineprefix WINEDLLOVERRIDES=mscoree,mshtml= \
+            /usr/lib/wine/wine64 build/windows/bin/round_tally.exe 2>&1 | tail -n 20
+        WINEPREFIX=$clone/build/tests/windows/wineprefix /usr/lib/wine/wineserver -w
+        rm -rf "${TMPDIR:?}"/wine-*
+    fi
     ;;
 install)
     first
