@@ -9,9 +9,8 @@ set -u
 . "$(dirname "$0")/../../release/shell.sh"
 [ $# = 2 ] || usage
 readme=$1 src=$2
-shown=$(awk '/^<!-- release contents -->$/ { on = 1; next }
-    on && /^\| `/ { cell = $2; gsub(/`/, "", cell); gsub(/V/, "@VERSION@", cell); print cell; seen = 1; next }
-    on && seen && !/^\|/ { exit }' FS=' *[|] *' "$readme" | paste -sd' ')
+table=$(bash "$(dirname "$0")/../lib/marks.sh" "$readme" 'release contents') || { echo "$table"; exit 1; }
+shown=$(cut -f2- <<< "$table" | awk '/^\| `/ { cell = $2; gsub(/`/, "", cell); gsub(/V/, "@VERSION@", cell); print cell }' FS=' *[|] *' | paste -sd' ')
 stated=$(bash "$src/release/check_folder.sh" --names "$src" @VERSION@ | paste -sd' ') || { echo "$stated"; exit 1; }
 [ "$shown" = "$stated" ] ||
     { echo "$readme shows a release of [$shown], release/contents states [$stated]"; exit 1; }

@@ -28,13 +28,12 @@ parsed=$(awk '
         # shellcheck disable=SC2086  # the words, one by one
         echo "$form $(printf '%s\n' $words | sort | paste -sd' ')"
     done | sort)
-given=$(awk '/^<!-- forms -->$/ { on = 1; next }
-    on && /^\| `/ { cell = $0; sub(/^\| `/, "", cell); sub(/` \|.*/, "", cell)
+table=$(bash "$(dirname "$0")/../lib/marks.sh" "$page" forms) || { echo "$table"; exit 1; }
+given=$(cut -f2- <<< "$table" | awk '/^\| `/ { cell = $0; sub(/^\| `/, "", cell); sub(/` \|.*/, "", cell)
         form = cell; sub(/\(.*/, "", form); words = ""
         rest = cell
         while (match(rest, /[A-Z][A-Z_]+/)) { words = words " " substr(rest, RSTART, RLENGTH); rest = substr(rest, RSTART + RLENGTH) }
-        print form words; seen = 1; next }
-    on && seen && !/^\|/ { exit }' "$page" |
+        print form words }' |
     while read -r form words; do
         # shellcheck disable=SC2086  # the words, one by one
         echo "$form $(printf '%s\n' $words | sort -u | paste -sd' ')"

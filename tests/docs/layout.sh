@@ -24,11 +24,8 @@ held=$(sed -n 's|^\(.*\)/[^/]*$|\1/|p' <<< "$files" | sort -u)
 above=$(while read -r folder; do
     while [[ $folder == */*/ ]]; do folder=${folder%/*/}/; echo "$folder"; done
 done <<< "$held" | sort -u)
-listed=$(awk '/^<!-- layout -->$/ { on = 1; next }
-    on && /^    [^ ]/ { print $1; seen = 1; next }
-    on && /^    / { next }
-    on && seen && !/^$/ { exit }' "$page" | sort -u)
-[ -n "$listed" ] || { echo "$page has no layout (a block under <!-- layout -->)"; exit 1; }
+block=$(bash "$(dirname "$0")/../lib/marks.sh" "$page" layout) || { echo "$block"; exit 1; }
+listed=$(cut -f2- <<< "$block" | awk '/^[^ ]/ { print $1 }' | sort -u)
 comm -23 <(echo "$held") <(echo "$listed") | sed "s|^|$page: the layout leaves out |"
 extra=$(comm -13 <(echo "$held") <(echo "$listed") | comm -23 - <(echo "$above"))
 [ -z "$extra" ] || while IFS= read -r folder; do echo "$page: the layout lists a folder the tree lacks: $folder"; done <<< "$extra"

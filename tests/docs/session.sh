@@ -19,9 +19,12 @@ work_folder
 work=$WORK
 case $kind in
     readme)
-        awk '/^<!-- session -->$/ { on = 1; next }
-             on && /^    / { print substr($0, 5); seen = 1; next }
-             on && seen { exit }' "$file" > "$work/session" ;;
+        # A page without the mark shows no session (below).
+        if block=$(bash "$(dirname "$0")/../lib/marks.sh" "$file" session); then
+            cut -f2- <<< "$block" > "$work/session"
+        else
+            : > "$work/session"
+        fi ;;
     manual)
         awk '/^\.EX$/ { n++; block[n] = ""; on = 1; next }
              /^\.EE$/ { on = 0; next }

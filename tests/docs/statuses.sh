@@ -12,15 +12,12 @@ set -u
 page=$1 testing=$2
 set_in=$(sed -n 's/^set(STATUS_\([a-z_]*\) \([0-9]*\))$/\1 \2/p' "$testing" | sort)
 [ -n "$set_in" ] || { echo "$testing sets no status (set(STATUS_NAME NUMBER))"; exit 1; }
-given=$(awk '/^<!-- statuses -->$/ { on = 1; next }
-    on && /^\| `/ { line = $0; sub(/^\| `/, "", line); name = line; sub(/`.*/, "", name)
+table=$(bash "$(dirname "$0")/../lib/marks.sh" "$page" statuses) || { echo "$table"; exit 1; }
+given=$(cut -f2- <<< "$table" | awk '/^\| `/ { line = $0; sub(/^\| `/, "", line); name = line; sub(/`.*/, "", name)
         number = line; sub(/^[^|]*\| */, "", number); sub(/ .*/, "", number)
-        print name, number; seen = 1; next }
-    on && seen && !/^\|/ { exit }' "$page" | sort)
-[ -n "$given" ] || { echo "$page has no table of statuses (under a line <!-- statuses -->)"; exit 1; }
+        print name, number }' | sort)
 if [ "$set_in" != "$given" ]; then
-    line=$(grep -n '^<!-- statuses -->$' "$page" | cut -d: -f1)
-    echo "$page:$line: the statuses differ from those $testing sets:"
+    echo "$page:$(head -n 1 <<< "$table" | cut -f1): the statuses differ from those $testing sets:"
     diff <(echo "$set_in") <(echo "$given") | sed -n 's/^< /  set: /p; s/^> /  on the page: /p'
     exit 1
 fi

@@ -29,6 +29,23 @@ check() {
     fi
 }
 
+# hold PAGE NAME ACTUAL: the fact NAME that PAGE marks
+# ("<!-- fact: NAME -->", read by marks.sh) says ACTUAL, what the tree
+# does; or the page's place is named, "PAGE:LINE: fact NAME: the page says
+# [...], the tree [...]", and failed is set. The prose around a fact is
+# not looked at.
+hold() {
+    local read
+    if ! read=$(bash "$(dirname "${BASH_SOURCE[0]}")/marks.sh" "$1" "fact: $2"); then
+        echo "$read"
+        failed=1
+        return
+    fi
+    [ "${read#*$'\t'}" = "$3" ] && return
+    echo "$(basename "$1"):${read%%$'\t'*}: fact $2: the page says [${read#*$'\t'}], the tree [$3]"
+    failed=1
+}
+
 # escape [--inline]: standard input as text, each byte outside printable
 # ASCII (and the backslash) written as \xHH, the way the test rows write them.
 # Line ends stay line ends, so that a diff works line by line; with --inline

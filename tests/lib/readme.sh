@@ -21,47 +21,35 @@ set -u
 [ $# = 2 ] || usage
 page=$1 name=$2
 file=$(basename "$page")
-marks=$(grep -nxF -- "<!-- procedure: $name -->" "$page" | cut -d: -f1)
-case $(wc -w <<< "$marks") in
-    1) ;;
-    0) echo "$file has no procedure $name (a line <!-- procedure: $name -->)"; exit 1 ;;
-    *) echo "$file has more than one procedure $name, at lines $(paste -sd' ' <<< "$marks")"; exit 1 ;;
-esac
-# The block: the lines indented by four blanks after the mark, blank lines
-# among them, each written into the script that runs it with a check after
-# each command.
-if ! script=$(awk -v from="$marks" -v file="$file" '
+# The block under the mark, each line written into the script that runs
+# it with a check after each command.
+block=$(bash "$(dirname "$0")/marks.sh" "$page" "procedure: $name") || { echo "$block"; exit 1; }
+if ! script=$(awk -F '\t' '
     function quote(s) { gsub(/\047/, "\047\\\047\047", s); return "\047" s "\047" }
-    NR <= from { next }
-    !started && /^$/ { next }
-    /^    / || /^$/ {
-        started = 1
-        line = substr($0, 5)
+    {
+        at = $1; line = substr($0, length($1) + 2)
         if (heredoc != "") {
             print line
             if (line == heredoc) heredoc = ""
             next
         }
         if (line == "") { print ""; next }
-        if (first == 0) { first = NR; text = line }
+        if (first == 0) { first = at; text = line }
         if (match(line, /<<-? *[\047"]?[A-Za-z_][A-Za-z0-9_]*[\047"]?/)) {
             heredoc = substr(line, RSTART, RLENGTH)
             sub(/^<<-? */, "", heredoc)
             gsub(/[\047"]/, "", heredoc)
-            opened = NR
+            opened = at
         }
         if (line ~ /\\$/) { print line; next }
         print line " || failed " first " " quote(text) " $?"
         first = 0
-        next
     }
-    { exit }
-    END { if (heredoc != "") { print "HEREDOC " opened " " heredoc; exit 1 } }' "$page"); then
+    END { if (heredoc != "") { print "HEREDOC " opened " " heredoc; exit 1 } }' <<< "$block"); then
     read -r _ line word <<< "$(tail -n 1 <<< "$script")"
     echo "$file:$line: a here-document that ends with $word, and no line $word ends it"
     exit 1
 fi
-[ -n "$script" ] || { echo "$file: the procedure $name holds no command under its mark (line $marks)"; exit 1; }
 # In a test run of the pages' procedures, each procedure that runs notes
 # itself in the file GRUNDER_PROCEDURES_RAN names, for the row that finds
 # that every procedure ran.

@@ -307,9 +307,8 @@ failures)
         out=$(procedure HACKING.md "$name")
         status=$?
         printf '%s\n' "$out"
-        shown=$(awk -v mark="<!-- output: $name -->" '$0 == mark { on = 1; next }
-            on && /^    / { print substr($0, 5); seen = 1; next } on && seen && !/^$/ { exit }' HACKING.md)
-        [ -n "$shown" ] || { fail "HACKING.md shows no output of $name"; continue; }
+        shown=$(bash "$lib/marks.sh" HACKING.md "output: $name") || { fail "HACKING.md shows no output of $name: $shown"; continue; }
+        shown=$(cut -f2- <<< "$shown")
         { [ $status != 0 ] && [[ $(tail -n 1 <<< "$out") == "HACKING.md:"*": status 8" ]]; } ||
             fail "$name did not fail at its last command, ctest"
         [[ $out == *"$shown"* ]] || fail "$name does not print what HACKING.md shows under it"
@@ -323,7 +322,7 @@ procedures-ran)
     # The pages' procedures, each as PAGE NAME, against those that ran in
     # this run, as readme.sh noted them in GRUNDER_PROCEDURES_RAN.
     marked=$(for page in README.md HACKING.md; do
-        sed -n "s/^<!-- procedure: \(.*\) -->\$/$page \1/p" "$src/$page"
+        bash "$lib/marks.sh" --list "$src/$page" | sed -n "s/^[0-9]*\tprocedure: /$page /p"
     done | LC_ALL=C sort -u)
     ran=$(LC_ALL=C sort -u "$GRUNDER_PROCEDURES_RAN" 2> /dev/null)
     missing=$(LC_ALL=C comm -23 <(echo "$marked") <(echo "$ran"))
