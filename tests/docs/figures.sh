@@ -73,9 +73,11 @@ else
 fi
 
 # Paths the prose names beside the commands that use them.
+# procedure NAME: the README's procedure NAME, its commands.
+procedure() { bash "$(dirname "$0")/../lib/marks.sh" "$readme" "procedure: $1" | cut -f2-; }
 # shellcheck disable=SC2016  # $PWD is the page's, not this shell's
-hold "$readme" wine-prefix "$(grep -o 'WINEPREFIX=\$PWD/[^ ]*' "$readme" | head -n 1 | sed 's|^WINEPREFIX=\$PWD/||')/"
-hold "$readme" manifest "$(sed -n "s|^    xargs -d '\\\\n' rm -f < ||p" "$readme" | head -n 1)"
+hold "$readme" wine-prefix "$(procedure wine-by-hand | grep -o 'WINEPREFIX=\$PWD/[^ ]*' | sed 's|^WINEPREFIX=\$PWD/||')/"
+hold "$readme" manifest "$(procedure uninstall | sed -n "s|^xargs -d '\\\\n' rm -f < ||p")"
 # The folders of an install, as the package lists them under /usr.
 for name in program-folder object-folder manual-page doc-folder; do
     place=$(fact "$name")

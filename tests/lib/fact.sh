@@ -7,7 +7,7 @@
 set -u
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
-[ $# -ge 4 ] && [ "$3" = -- ] || usage
+{ [ $# -ge 4 ] && [ "$3" = -- ]; } || usage
 page=$1 name=$2
 shift 3
 actual=$("$@") || { printf '%s\n' "$actual"; echo "fact.sh: $* failed"; exit 1; }
