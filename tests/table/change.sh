@@ -5,7 +5,7 @@
 # program of the copy's own, probe, which prints 95, with its rows in
 # tests/probe/, so that they touch no other area's rows.
 #
-#   change.sh without-package-tools | one-area | new-folder | unlabelled | all-labels | unplaced | own-form | edited | row-edited | both-edited | broken | stale | unsampled |
+#   change.sh without-package-tools | only-the-compiler | one-area | new-folder | unlabelled | all-labels | unplaced | own-form | edited | row-edited | both-edited | broken | stale | unsampled |
 #             leaves-tmp | leaves-kept | leaves-top | ignores-tmpdir | misplaced | undeclared-FOLDER | undescribed | unshowable
 set -u
 # shellcheck source=../../release/shell.sh
@@ -52,6 +52,24 @@ without-package-tools)
     status=$?
     rm -rf "$TMPDIR/hidden"
     exit $status
+    ;;
+only-the-compiler)
+    # The README's quick start, as the page gives it, on a machine with
+    # cmake and g++ alone (every other package of the pages' install lines
+    # hidden, CI unset): it configures, builds and starts the calculator,
+    # and the configure says what it leaves out in status lines, with no
+    # warning.
+    read -ra packages <<< "$(sed -n 's/^    sudo apt-get install \(.*[^ ]\) *$/\1/p' README.md HACKING.md | tr '\n' ' ')"
+    hide=()
+    for package in "${packages[@]}"; do
+        case $package in cmake | g++ | binutils) ;; *) hide+=("$package") ;; esac
+    done
+    out=$(printf '0\n' | bash tests/lib/without.sh "$TMPDIR/hidden" "${hide[@]}" -- env -u CI bash tests/lib/readme.sh README.md quick-start 2>&1)
+    status=$?
+    rm -rf "$TMPDIR/hidden"
+    printf '%s\n' "$out"
+    [ $status = 0 ] || exit $status
+    ! grep -n 'CMake Warning' <<< "$out" || { echo "change.sh: the quick start warned (above)"; exit 1; }
     ;;
 new-folder)
     # One add_test in a new folder and nothing else: it is found, labelled
