@@ -47,9 +47,17 @@ hold "$readme" echo-int-no-number-status "$(status echo_int 'x')"
 check "what echo_int prints without a number" "" "$(printf x | run echo_int 2> /dev/null)"
 read -r number _ <<< "$(fact echo-int-saturates)"
 hold "$readme" echo-int-saturates "$number $(printf '%s' "$number" | run echo_int)"
-# "A + B RESULT": the sum as the calculator makes it.
-read -r a _ b _ <<< "$(fact sum-wraps)"
-hold "$readme" sum-wraps "$a + $b $(printf '+ %s\n%s\n0\n' "$a" "$b" | run arith_menu | sed -n 's/.*ger: \(-*[0-9]*\)Vilken.*/\1/p')"
+# "A + B RESULT": the sum as the calculator makes it, and the whole of
+# its output: a digit left for the menu would draw an answer of its own.
+for name in sum-wraps saturated-sum; do
+    read -r a _ b _ <<< "$(fact "$name")"
+    out=$(printf '+ %s\n%s\n0\n' "$a" "$b" | run arith_menu)
+    sum=${out#*ger: } sum=${sum%%Vilken*}
+    menu="Vilken operation vill du utföra (+,-)? :"
+    [ "$out" = "${menu}Du har valt att addera."$'\n'"Skriv in första talet och tryck ENTER: Och andra talet: Addition av dessa tal ger: $sum$menu" ] ||
+        sum="a calculation that prints more: $(printf '%s' "$out" | tail -c 80 | escape --inline)"
+    hold "$readme" "$name" "$a + $b $sum"
+done
 # The programs whose source reads standard input, in the order they are
 # declared.
 readers=$(sed -n 's/^console_program(\([a-z_]*\) \([^ ]*\) .*/\1 \2/p' "$src/CMakeLists.txt" | while read -r program source; do
