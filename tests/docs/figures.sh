@@ -47,15 +47,20 @@ hold "$readme" echo-int-no-number-status "$(status echo_int 'x')"
 check "what echo_int prints without a number" "" "$(printf x | run echo_int 2> /dev/null)"
 read -r number _ <<< "$(fact echo-int-saturates)"
 hold "$readme" echo-int-saturates "$number $(printf '%s' "$number" | run echo_int)"
-# "A + B RESULT": the sum as the calculator makes it, and the whole of
-# its output: a digit left for the menu would draw an answer of its own.
+# "A + B RESULT": the sum as the calculator makes it; and A consumed
+# whole: the calculation prints what it prints for A's value typed as it
+# is (a digit left for the menu would draw an answer of its own).
+calculation() { printf '+ %s\n%s\n0\n' "$1" "$2" | run arith_menu; }
 for name in sum-wraps saturated-sum; do
     read -r a _ b _ <<< "$(fact "$name")"
-    out=$(printf '+ %s\n%s\n0\n' "$a" "$b" | run arith_menu)
+    out=$(calculation "$a" "$b")
     sum=${out#*ger: } sum=${sum%%Vilken*}
-    menu="Vilken operation vill du utföra (+,-)? :"
-    [ "$out" = "${menu}Du har valt att addera."$'\n'"Skriv in första talet och tryck ENTER: Och andra talet: Addition av dessa tal ger: $sum$menu" ] ||
-        sum="a calculation that prints more: $(printf '%s' "$out" | tail -c 80 | escape --inline)"
+    for value in 2147483647 -2147483648; do
+        [ "$(calculation "$value" "$b")" = "$out" ] && consumed=1 && break
+        consumed=0
+    done
+    [ "$consumed" = 1 ] || [[ $a =~ ^-?[0-9]{1,9}$ ]] ||
+        sum="a calculation that prints more than it does for a number in range: $(printf '%s' "$out" | tail -c 60 | escape --inline)"
     hold "$readme" "$name" "$a + $b $sum"
 done
 # The programs whose source reads standard input, in the order they are
