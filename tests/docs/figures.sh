@@ -55,12 +55,11 @@ for name in sum-wraps saturated-sum; do
     read -r a _ b _ <<< "$(fact "$name")"
     out=$(calculation "$a" "$b")
     sum=${out#*ger: } sum=${sum%%Vilken*}
-    for value in 2147483647 -2147483648; do
-        [ "$(calculation "$value" "$b")" = "$out" ] && consumed=1 && break
-        consumed=0
-    done
-    [ "$consumed" = 1 ] || [[ $a =~ ^-?[0-9]{1,9}$ ]] ||
-        sum="a calculation that prints more than it does for a number in range: $(printf '%s' "$out" | tail -c 60 | escape --inline)"
+    value=$a
+    ((a > 2147483647)) && value=2147483647
+    ((a < -2147483648)) && value=-2147483648
+    [ "$(calculation "$value" "$b")" = "$out" ] ||
+        sum="a calculation that prints more than it does for $value: $(printf '%s' "$out" | tail -c 60 | escape --inline)"
     hold "$readme" "$name" "$a + $b $sum"
 done
 # The programs whose source reads standard input, in the order they are
