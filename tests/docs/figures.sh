@@ -3,8 +3,8 @@
 # read by lib/marks.sh) to the tree: what the programs of BUILD-DIR do (run
 # through EMULATOR, for a cross build), what their sources read, what the
 # README's own procedures use, what RELEASE-CONTENTS lists and the manual
-# page's section. A false fact names the README's line; the prose around
-# it is not looked at. (The Windows program's and the package's facts are
+# page's section. A false fact names the README's line, as does a fact that
+# no check holds; the prose around it is not looked at. (The Windows program's and the package's facts are
 # held where those are built: the windows and packages areas.)
 #
 #   figures.sh README BUILD-DIR RELEASE-CONTENTS [EMULATOR...]
@@ -100,4 +100,6 @@ for name in program-folder object-folder manual-page doc-folder; do
     fi
 done
 hold "$readme" manual-section "$(sed -n 's/^\.TH [^ ]* \([0-9]\) .*/\1/p' "$src/packaging/grunder.7.in")"
+# Every other fact the README marks is held where its part is built.
+every_fact_held "$readme" exe-imports exe-line-end package-depends
 exit "$failed"

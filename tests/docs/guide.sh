@@ -1,8 +1,10 @@
 #!/bin/bash
 # Holds the facts the guide marks ("<!-- fact: NAME -->", read by
 # lib/marks.sh) to the tree of SOURCE-DIR: the dialog rows' default wait, as
-# dialog.sh sets it, and the default of each build option it names, as its
-# option() gives it. A false fact names the guide's line.
+# dialog.sh sets it, the default of each build option it names, as its
+# option() gives it, and the scripts that stand alone, sourcing no shell
+# library. A false fact names the guide's line, as does a fact
+# that no check holds.
 #
 #   guide.sh GUIDE SOURCE-DIR
 set -u
@@ -15,4 +17,19 @@ for option in GRUNDER_WINDOWS GRUNDER_PACKAGE_TESTS GRUNDER_CLONE_TESTS; do
     hold "$guide" "$option" "$(cat "$src/CMakeLists.txt" "$src"/cmake/*.cmake "$src/tests/CMakeLists.txt" |
         sed -n "s/^ *option($option \"[^\"]*\" \([A-Z]*\))\$/\1/p")"
 done
+# The scripts that source no shell library (.ci/run, and every *.sh but the
+# library), a folder of them all as "FOLDER/".
+if top=$(git -C "$src" rev-parse --show-toplevel 2> /dev/null) && [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; then
+    scripts=$(git -C "$src" ls-files '*.sh' .ci/run)
+else
+    scripts=$(cd "$src" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f \( -name '*.sh' -o -path ./.ci/run \) -printf '%P\n')
+fi
+alone=$(while read -r script; do
+    [ "$script" = release/shell.sh ] && continue
+    grep -qE '^[.] .*/(shell|lib)[.]sh"$' "$src/$script" && echo "+ $(dirname "$script")/" || echo "- $script"
+done <<< "$scripts" | LC_ALL=C sort -u | awk '
+    { folder = $2; if ($1 == "-") { sub(/[^/]*$/, "", folder); alone[folder] = alone[folder] " " $2; n[folder]++ } else sourcing[folder] = 1 }
+    END { for (f in alone) if (n[f] > 1 && !(f in sourcing)) print f; else { m = split(substr(alone[f], 2), s, " "); for (i = 1; i <= m; i++) print s[i] } }' | LC_ALL=C sort | paste -sd' ')
+hold "$guide" standalone-scripts "$alone"
+every_fact_held "$guide"
 exit "$failed"

@@ -33,9 +33,13 @@ check() {
 # ("<!-- fact: NAME -->", read by marks.sh) says ACTUAL, what the tree
 # does; or the page's place is named, "PAGE:LINE: fact NAME: the page says
 # [...], the tree [...]", and failed is set. The prose around a fact is
-# not looked at.
+# not looked at. every_fact_held PAGE [NAME...]: each fact PAGE marks was
+# held, or is one of the NAMEs, which checks elsewhere hold; one that no
+# check holds names its line.
+held=" "
 hold() {
     local read
+    held+="$2 "
     if ! read=$(bash "$(dirname "${BASH_SOURCE[0]}")/marks.sh" "$1" "fact: $2"); then
         echo "$read"
         failed=1
@@ -44,6 +48,16 @@ hold() {
     [ "${read#*$'\t'}" = "$3" ] && return
     echo "$(basename "$1"):${read%%$'\t'*}: fact $2: the page says [${read#*$'\t'}], the tree [$3]"
     failed=1
+}
+every_fact_held() {
+    local page=$1 line mark
+    shift
+    while IFS=$'\t' read -r line mark; do
+        [[ $mark == "fact: "* ]] || continue
+        [[ $held == *" ${mark#fact: } "* || " $* " == *" ${mark#fact: } "* ]] && continue
+        echo "$(basename "$page"):$line: $mark: no check holds this fact"
+        failed=1
+    done < <(bash "$(dirname "${BASH_SOURCE[0]}")/marks.sh" --list "$page")
 }
 
 # escape [--inline]: standard input as text, each byte outside printable
