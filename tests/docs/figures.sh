@@ -101,5 +101,5 @@ for name in program-folder object-folder manual-page doc-folder; do
 done
 hold "$readme" manual-section "$(sed -n 's/^\.TH [^ ]* \([0-9]\) .*/\1/p' "$src/packaging/grunder.7.in")"
 # Every other fact the README marks is held where its part is built.
-every_fact_held "$readme" exe-imports exe-line-end package-depends
+every_fact_held "$readme" exe-imports exe-line-end package-depends version-command
 exit "$failed"

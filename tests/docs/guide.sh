@@ -1,10 +1,10 @@
 #!/bin/bash
 # Holds the facts the guide marks ("<!-- fact: NAME -->", read by
 # lib/marks.sh) to the tree of SOURCE-DIR: the dialog rows' default wait, as
-# dialog.sh sets it, the default of each build option it names, as its
-# option() gives it, and the scripts that stand alone, sourcing no shell
-# library. A false fact names the guide's line, as does a fact
-# that no check holds.
+# dialog.sh sets it; the default preset's build folder; the default of each
+# build option it names, as its option() gives it; and the scripts that
+# stand alone, sourcing no shell library. A false fact names the guide's
+# line, as does a fact that no check holds.
 #
 #   guide.sh GUIDE SOURCE-DIR
 set -u
@@ -12,6 +12,8 @@ set -u
 . "$(dirname "$0")/../lib/lib.sh"
 [ $# = 2 ] || usage
 guide=$1 src=$2
+# The default preset's build folder, the first binaryDir after its name.
+hold "$guide" default-build "$(awk -F'"' '/"name": "default"/ { found = 1 } found && $2 == "binaryDir" { print $4; exit }' "$src/CMakePresets.json" | sed 's|^[$]{sourceDir}/||; s|$|/|')"
 hold "$guide" dialog-wait "$(sed -n 's/^.* wait_s=\([0-9]*\)\( .*\)*$/\1/p' "$src/tests/lib/dialog.sh")"
 for option in GRUNDER_WINDOWS GRUNDER_PACKAGE_TESTS GRUNDER_CLONE_TESTS; do
     hold "$guide" "$option" "$(cat "$src/CMakeLists.txt" "$src"/cmake/*.cmake "$src/tests/CMakeLists.txt" |

@@ -23,7 +23,7 @@ work_folder
 quietly "$WORK/configure.log" env -u CI "$cmake" -S "$src" -B "$WORK/build" -DGRUNDER_WINDOWS=ON \
     -DGRUNDER_PACKAGE_TESTS=ON -DGRUNDER_MACHINERY_TESTS=ON -DGRUNDER_CLONE_TESTS=ON -DSANITIZERS=
 tests=$(tests_of "$WORK/build") || exit 2
-labels=" $(sed 's/[.].*//' <<< "$tests" | sort -u | paste -sd' ') "
+labels=" $(cut -d. -f1 <<< "$tests" | sort -u | paste -sd' ') "
 examples=$(for page in "$@"; do
     bash "$(dirname "$0")/../lib/marks.sh" "$page" "procedure: add-program-declaration" 2> /dev/null
 done | sed -n 's/.*console_program(\([a-z_0-9]*\) .*/\1/p')
@@ -57,6 +57,6 @@ for page in "$@"; do
         [ -n "$found" ] && continue
         echo "$(basename "$page"):$line: $span: no test of the table has this name (ctest -N, every option on)"
         failed=1
-    done < <(grep -on '`[^`]*`' "$page")
+    done < <(grep -on "\`[^\`]*\`" "$page")
 done
 exit "$failed"
