@@ -47,6 +47,22 @@ hold "$readme" echo-int-no-number-status "$(status echo_int 'x')"
 check "what echo_int prints without a number" "" "$(printf x | run echo_int 2> /dev/null)"
 read -r number _ <<< "$(fact echo-int-saturates)"
 hold "$readme" echo-int-saturates "$number $(printf '%s' "$number" | run echo_int)"
+# What the menu answers to a character it does not take: what "x" draws
+# between two menus.
+menu=$(printf '0\n' | run arith_menu)
+answer=$(printf 'x\n0\n' | run arith_menu)
+answer=${answer#"$menu"} answer=${answer%"$menu"}
+hold "$readme" invalid-choice-answer "${answer%$'\n'}"
+# The edges: template with no input; the entry of char_table whose
+# character is the line end, and the lines wc counts; and the status of a
+# calculator whose reader goes away, fed calculations for ever (SIGPIPE
+# as the default, whatever this shell was given; the time only ends a
+# calculator that would not end).
+hold "$readme" template-no-input "$(run template < /dev/null)"
+hold "$readme" char-table-line-end "$(run char_table | sed -n 's/^\([0-9]*\): $/\1/p')"
+hold "$readme" char-table-wc-l "$(run char_table | wc -l)"
+yes $'+\n1\n1' | LD_PRELOAD='' timeout 60 env --default-signal=PIPE "${emulator[@]}" "$build/bin/arith_menu" | head -c 10 > /dev/null
+hold "$readme" reader-gone-status "${PIPESTATUS[1]}"
 # "A + B RESULT": the sum as the calculator makes it; and A consumed
 # whole: the calculation prints what it prints for A's value typed as it
 # is (a digit left for the menu would draw an answer of its own).
