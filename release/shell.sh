@@ -134,7 +134,8 @@ leave_work() {
 #   as_root            whether this runs as root
 #   tests_of BUILD-DIR [CTEST-ARG...]
 #                      the tests that ctest -N lists there, with those
-#                      arguments, one name a line, sorted in bytes (CTEST
+#                      arguments, one name a line (a disabled one's too,
+#                      without ctest's "(Disabled)"), sorted in bytes (CTEST
 #                      names the ctest, where it is not the PATH's)
 #   quietly LOG COMMAND...
 #                      runs COMMAND with its output in LOG, shown, with the
@@ -147,7 +148,7 @@ tests_of() {
     local build=$1 listing
     shift
     listing=$("${CTEST:-ctest}" --test-dir "$build" -N "$@") || { printf '%s\n' "$listing" >&2; return 2; }
-    sed -n 's/^ *Test *#[0-9]*: //p' <<< "$listing" | LC_ALL=C sort -u
+    sed -e '/^ *Test *#[0-9]*: /!d' -e 's///' -e 's/ (Disabled)$//' <<< "$listing" | LC_ALL=C sort -u
 }
 quietly() {
     local log=$1

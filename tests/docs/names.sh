@@ -2,7 +2,8 @@
 # Holds the tests and the files a page names, each in a code span, to the
 # tree of SOURCE-DIR; one it lacks names the page's line.
 # - A test, "AREA.NAME", AREA the label of some test, is one that the tree
-#   defines, configured afresh with every option on and listed by ctest -N.
+#   defines, configured afresh with every option on (the clones
+#   workflow's where it can) and listed by ctest -N.
 #   A "*" in it stands for any text, and the program a page's procedure
 #   add-program-declaration adds (the guide's example) for any program. A
 #   file name (ending in .o, .sh, .cpp and the like) is no test's.
@@ -19,9 +20,16 @@ shift 2
 CTEST=$(dirname "$cmake")/ctest
 work_folder
 # Under CI=true a tool this machine lacks stops a configure; here its tests
-# are listed all the same, disabled.
+# are listed all the same, disabled. The clones workflow's rows need a git
+# checkout: in a tree that is none (an unpacked archive) their areas are
+# not defined, and the names of those areas not judged.
+clones=ON
+git -C "$src" rev-parse --show-toplevel > /dev/null 2>&1 || {
+    clones=OFF
+    echo "names.sh: $src is no git checkout: the names of the clones workflow's tests are not judged"
+}
 quietly "$WORK/configure.log" env -u CI "$cmake" -S "$src" -B "$WORK/build" -DGRUNDER_WINDOWS=ON \
-    -DGRUNDER_PACKAGE_TESTS=ON -DGRUNDER_MACHINERY_TESTS=ON -DGRUNDER_CLONE_TESTS=ON -DSANITIZERS=
+    -DGRUNDER_PACKAGE_TESTS=ON -DGRUNDER_MACHINERY_TESTS=ON -DGRUNDER_CLONE_TESTS=$clones -DSANITIZERS=
 tests=$(tests_of "$WORK/build") || exit 2
 labels=" $(cut -d. -f1 <<< "$tests" | sort -u | paste -sd' ') "
 examples=$(for page in "$@"; do
