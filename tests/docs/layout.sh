@@ -2,7 +2,8 @@
 # Checks that a page's layout, the block under "<!-- layout -->", lists
 # every folder that holds a file of the tree, each at the start of a line as
 # "FOLDER/", and no folder the tree lacks (one that holds only folders may
-# stand there too). The files are those git tracks,
+# stand there too; "FOLDER/*/" stands for each folder just under FOLDER/).
+# The files are those git tracks,
 # or, in a tree that is no checkout of its own (an unpacked archive, which
 # holds just those; a scratch copy) or where git is missing, every file but
 # the build folders' and git's.
@@ -26,6 +27,16 @@ above=$(while read -r folder; do
 done <<< "$held" | sort -u)
 block=$(bash "$(dirname "$0")/../lib/marks.sh" "$page" layout) || { echo "$block"; exit 1; }
 listed=$(cut -f2- <<< "$block" | awk '/^[^ ]/ { print $1 }' | sort -u)
+# A line "FOLDER/*/" stands for each folder just under FOLDER/; one that
+# stands for none is a folder the tree lacks.
+listed=$(while IFS= read -r entry; do
+    if [[ $entry == *'*'* ]]; then
+        found=$(grep -x "$(sed 's/[].[\^$]/\\&/g; s/[*]/[^\/]*/g' <<< "$entry")" <<< "$held"$'\n'"$above")
+        printf '%s\n' "${found:-$entry}"
+    else
+        printf '%s\n' "$entry"
+    fi
+done <<< "$listed" | sort -u)
 comm -23 <(echo "$held") <(echo "$listed") | sed "s|^|$page: the layout leaves out |"
 extra=$(comm -13 <(echo "$held") <(echo "$listed") | comm -23 - <(echo "$above"))
 [ -z "$extra" ] || while IFS= read -r folder; do echo "$page: the layout lists a folder the tree lacks: $folder"; done <<< "$extra"
