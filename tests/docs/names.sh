@@ -26,7 +26,7 @@ work_folder
 clones=ON
 git -C "$src" rev-parse --show-toplevel > /dev/null 2>&1 || {
     clones=OFF
-    echo "names.sh: $src is no git checkout: the names of the clones workflow's tests are not judged"
+    echo "names.sh: $src is no git checkout (or git is missing): the names of the clones workflow's tests are not judged"
 }
 quietly "$WORK/configure.log" env -u CI "$cmake" -S "$src" -B "$WORK/build" -DGRUNDER_WINDOWS=ON \
     -DGRUNDER_PACKAGE_TESTS=ON -DGRUNDER_MACHINERY_TESTS=ON -DGRUNDER_CLONE_TESTS=$clones -DSANITIZERS=
