@@ -116,6 +116,10 @@ for name in program-folder object-folder manual-page doc-folder; do
     fi
 done
 hold "$readme" manual-section "$(sed -n 's/^\.TH [^ ]* \([0-9]\) .*/\1/p' "$src/packaging/grunder.7.in")"
-# Every other fact the README marks is held where its part is built.
-every_fact_held "$readme" exe-imports exe-line-end package-depends version-command
+# Every other fact the README marks is held where its part is built, by a
+# row of the table that runs fact.sh on it.
+# shellcheck disable=SC2016  # the rows' own CMake variable
+elsewhere=$(grep -hoE 'fact[.]sh [$][{]PROJECT_SOURCE_DIR[}]/README[.]md [a-z0-9-]+ --' "$src"/tests/*/CMakeLists.txt | cut -d' ' -f3)
+# shellcheck disable=SC2086  # a name a word
+every_fact_held "$readme" $elsewhere
 exit "$failed"
