@@ -13,14 +13,13 @@ set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
 [ $# -ge 1 ] || usage
-marks=$(dirname "$0")/../lib/marks.sh
 for page in "$@"; do
     name=$(basename "$page")
     # The lines that stand under a mark of a line of its own, as the marks'
     # reader takes them; a mark with nothing under it is named.
-    covered=$(bash "$marks" --list "$page" | while IFS=$'\t' read -r line mark; do
+    covered=$(marks --list "$page" | while IFS=$'\t' read -r line mark; do
         [ "$(sed -n "${line}p" "$page")" = "<!-- $mark -->" ] || continue
-        if under=$(bash "$marks" "$page" "$mark"); then
+        if under=$(marks "$page" "$mark"); then
             cut -f1 <<< "$under"
         else
             echo "! $under"

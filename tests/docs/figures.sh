@@ -1,25 +1,23 @@
 #!/bin/bash
 # Holds the facts the README marks in its prose ("<!-- fact: NAME -->",
 # read by lib/marks.sh) to the tree: what the programs of BUILD-DIR do (run
-# through EMULATOR, for a cross build), what their sources read, what the
-# README's own procedures use, what RELEASE-CONTENTS lists and the manual
-# page's section. A false fact names the README's line, as does a fact that
+# through EMULATOR, for a cross build), what their sources in SOURCE-DIR
+# read, what the README's own procedures use, what its release/contents
+# lists and the manual page's section. A false fact names the README's line, as does a fact that
 # no check holds; the prose around it is not looked at. (The Windows program's and the package's facts are
 # held where those are built: the windows and packages areas.)
 #
-#   figures.sh README BUILD-DIR RELEASE-CONTENTS [EMULATOR...]
+#   figures.sh README BUILD-DIR SOURCE-DIR [EMULATOR...]
 set -u
 # shellcheck source=../lib/lib.sh
 . "$(dirname "$0")/../lib/lib.sh"
 [ $# -ge 3 ] || usage
-readme=$1 build=$2 contents=$3
+readme=$1 build=$2 src=$3 contents=$3/release/contents
 shift 3
 emulator=("$@")
-src=$(cd "$(dirname "$readme")" && pwd)
-[ -f "$src/CMakeLists.txt" ] || src=$(cd "$(dirname "$contents")/.." && pwd)
 # fact NAME: what the README says, or nothing where it has no such fact
 # (which hold, comparing it, then names).
-fact() { bash "$(dirname "$0")/../lib/marks.sh" "$readme" "fact: $1" 2> /dev/null | cut -f2-; }
+fact() { marks "$readme" "fact: $1" 2> /dev/null | cut -f2-; }
 # run PROGRAM: PROGRAM, with no library preloaded into it (see
 # transcript.sh: faketime's, under reprotest, opens files of its own, and
 # would hold standard input open where it is closed here).
@@ -102,7 +100,7 @@ fi
 
 # Paths the prose names beside the commands that use them.
 # procedure NAME: the README's procedure NAME, its commands.
-procedure() { bash "$(dirname "$0")/../lib/marks.sh" "$readme" "procedure: $1" | cut -f2-; }
+procedure() { marks "$readme" "procedure: $1" | cut -f2-; }
 # shellcheck disable=SC2016  # $PWD is the page's, not this shell's
 hold "$readme" wine-prefix "$(procedure wine-by-hand | grep -o 'WINEPREFIX=\$PWD/[^ ]*' | sed 's|^WINEPREFIX=\$PWD/||')/"
 hold "$readme" manifest "$(procedure uninstall | sed -n "s|^xargs -d '\\\\n' rm -f < ||p")"

@@ -28,7 +28,7 @@ parsed=$(awk '
         # shellcheck disable=SC2086  # the words, one by one
         echo "$form $(printf '%s\n' $words | sort | paste -sd' ')"
     done | sort)
-table=$(bash "$(dirname "$0")/../lib/marks.sh" "$page" forms) || { echo "$table"; exit 1; }
+table=$(marks "$page" forms) || { echo "$table"; exit 1; }
 given=$(cut -f2- <<< "$table" | awk '/^\| `/ { cell = $0; sub(/^\| `/, "", cell); sub(/` \|.*/, "", cell)
         form = cell; sub(/\(.*/, "", form); words = ""
         rest = cell

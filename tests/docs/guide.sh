@@ -21,11 +21,7 @@ for option in GRUNDER_WINDOWS GRUNDER_PACKAGE_TESTS GRUNDER_CLONE_TESTS; do
 done
 # The scripts that source no shell library (.ci/run, and every *.sh but the
 # library), a folder of them all as "FOLDER/".
-if top=$(git -C "$src" rev-parse --show-toplevel 2> /dev/null) && [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; then
-    scripts=$(git -C "$src" ls-files '*.sh' .ci/run)
-else
-    scripts=$(cd "$src" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f \( -name '*.sh' -o -path ./.ci/run \) -printf '%P\n')
-fi
+scripts=$(tree_files "$src" | grep -E '([.]sh|^[.]ci/run)$')
 alone=$(while read -r script; do
     [ "$script" = release/shell.sh ] && continue
     grep -qE '^[.] .*/(shell|lib)[.]sh"$' "$src/$script" && echo "+ $(dirname "$script")/" || echo "- $script"

@@ -3,10 +3,7 @@
 # every folder that holds a file of the tree, each at the start of a line as
 # "FOLDER/", and no folder the tree lacks (one that holds only folders may
 # stand there too; "FOLDER/*/" stands for each folder just under FOLDER/).
-# The files are those git tracks,
-# or, in a tree that is no checkout of its own (an unpacked archive, which
-# holds just those; a scratch copy) or where git is missing, every file but
-# the build folders' and git's.
+# The files are the tree's as lib.sh's tree_files gives them.
 #
 #   layout.sh PAGE SOURCE-DIR
 set -u
@@ -14,18 +11,13 @@ set -u
 . "$(dirname "$0")/../lib/lib.sh"
 [ $# = 2 ] || usage
 page=$1 src=$2
-top=$(command -v git > /dev/null && git -C "$src" rev-parse --show-toplevel 2> /dev/null)
-if [ -n "$top" ] && [ "$(cd "$top" && pwd -P)" = "$(cd "$src" && pwd -P)" ]; then
-    files=$(git -C "$src" ls-files)
-else
-    files=$(cd "$src" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%P\n')
-fi
+files=$(tree_files "$src")
 held=$(sed -n 's|^\(.*\)/[^/]*$|\1/|p' <<< "$files" | sort -u)
 # The folders above those.
 above=$(while read -r folder; do
     while [[ $folder == */*/ ]]; do folder=${folder%/*/}/; echo "$folder"; done
 done <<< "$held" | sort -u)
-block=$(bash "$(dirname "$0")/../lib/marks.sh" "$page" layout) || { echo "$block"; exit 1; }
+block=$(marks "$page" layout) || { echo "$block"; exit 1; }
 listed=$(cut -f2- <<< "$block" | awk '/^[^ ]/ { print $1 }' | sort -u)
 # A line "FOLDER/*/" stands for each folder just under FOLDER/; one that
 # stands for none is a folder the tree lacks.

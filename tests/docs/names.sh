@@ -33,7 +33,7 @@ quietly "$WORK/configure.log" env -u CI "$cmake" -S "$src" -B "$WORK/build" -DGR
 tests=$(tests_of "$WORK/build") || exit 2
 labels=" $(cut -d. -f1 <<< "$tests" | sort -u | paste -sd' ') "
 examples=$(for page in "$@"; do
-    bash "$(dirname "$0")/../lib/marks.sh" "$page" "procedure: add-program-declaration" 2> /dev/null
+    marks "$page" "procedure: add-program-declaration" 2> /dev/null
 done | sed -n 's/.*console_program(\([a-z_0-9]*\) .*/\1/p')
 failed=0
 for page in "$@"; do

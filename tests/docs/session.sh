@@ -20,7 +20,7 @@ work=$WORK
 case $kind in
     readme)
         # A page without the mark shows no session (below).
-        if block=$(bash "$(dirname "$0")/../lib/marks.sh" "$file" session); then
+        if block=$(marks "$file" session); then
             cut -f2- <<< "$block" > "$work/session"
         else
             : > "$work/session"

@@ -12,7 +12,7 @@ set -u
 page=$1 testing=$2
 set_in=$(sed -n 's/^set(STATUS_\([a-z_]*\) \([0-9]*\))$/\1 \2/p' "$testing" | sort)
 [ -n "$set_in" ] || { echo "$testing sets no status (set(STATUS_NAME NUMBER))"; exit 1; }
-table=$(bash "$(dirname "$0")/../lib/marks.sh" "$page" statuses) || { echo "$table"; exit 1; }
+table=$(marks "$page" statuses) || { echo "$table"; exit 1; }
 given=$(cut -f2- <<< "$table" | awk '/^\| `/ { line = $0; sub(/^\| `/, "", line); name = line; sub(/`.*/, "", name)
         number = line; sub(/^[^|]*\| */, "", number); sub(/ .*/, "", number)
         print name, number }' | sort)

@@ -29,6 +29,26 @@ check() {
     fi
 }
 
+# marks PAGE MARK, marks --list PAGE: what a page says under a mark, read by
+# marks.sh, the one reader of the pages' marks. tree_files SOURCE-DIR: the
+# files of the tree, one path a line: those git tracks, or, in a tree that
+# is no checkout of its own (an unpacked archive, which holds just those; a
+# scratch copy) or where git is missing, every file but the build folders'
+# and git's.
+GRUNDER_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+marks() {
+    bash "$GRUNDER_LIB/marks.sh" "$@"
+}
+tree_files() {
+    local top
+    top=$(command -v git > /dev/null && git -C "$1" rev-parse --show-toplevel 2> /dev/null)
+    if [ -n "$top" ] && [ "$(cd "$top" && pwd -P)" = "$(cd "$1" && pwd -P)" ]; then
+        git -C "$1" ls-files
+    else
+        (cd "$1" && find . \( -path './build*' -o -path ./.git \) -prune -o -type f -printf '%P\n')
+    fi
+}
+
 # hold PAGE NAME ACTUAL: the fact NAME that PAGE marks
 # ("<!-- fact: NAME -->", read by marks.sh) says ACTUAL, what the tree
 # does; or the page's place is named, "PAGE:LINE: fact NAME: the page says
@@ -40,7 +60,7 @@ held=" "
 hold() {
     local read
     held+="$2 "
-    if ! read=$(bash "$(dirname "${BASH_SOURCE[0]}")/marks.sh" "$1" "fact: $2"); then
+    if ! read=$(marks "$1" "fact: $2"); then
         echo "$read"
         failed=1
         return
@@ -57,7 +77,7 @@ every_fact_held() {
         [[ $held == *" ${mark#fact: } "* || " $* " == *" ${mark#fact: } "* ]] && continue
         echo "$(basename "$page"):$line: $mark: no check holds this fact"
         failed=1
-    done < <(bash "$(dirname "${BASH_SOURCE[0]}")/marks.sh" --list "$page")
+    done < <(marks --list "$page")
 }
 
 # escape [--inline]: standard input as text, each byte outside printable

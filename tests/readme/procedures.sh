@@ -307,7 +307,7 @@ failures)
         out=$(procedure HACKING.md "$name")
         status=$?
         printf '%s\n' "$out"
-        shown=$(bash "$lib/marks.sh" HACKING.md "output: $name") || { fail "HACKING.md shows no output of $name: $shown"; continue; }
+        shown=$(marks HACKING.md "output: $name") || { fail "HACKING.md shows no output of $name: $shown"; continue; }
         shown=$(cut -f2- <<< "$shown")
         { [ $status != 0 ] && [[ $(tail -n 1 <<< "$out") == "HACKING.md:"*": status 8" ]]; } ||
             fail "$name did not fail at its last command, ctest"
@@ -322,7 +322,7 @@ procedures-ran)
     # The pages' procedures, each as PAGE NAME, against those that ran in
     # this run, as readme.sh noted them in GRUNDER_PROCEDURES_RAN.
     marked=$(for page in README.md HACKING.md; do
-        bash "$lib/marks.sh" --list "$src/$page" | sed -n "s/^[0-9]*\tprocedure: /$page /p"
+        marks --list "$src/$page" | sed -n "s/^[0-9]*\tprocedure: /$page /p"
     done | LC_ALL=C sort -u)
     ran=$(LC_ALL=C sort -u "$GRUNDER_PROCEDURES_RAN" 2> /dev/null)
     missing=$(LC_ALL=C comm -23 <(echo "$marked") <(echo "$ran"))
