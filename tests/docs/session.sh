@@ -26,10 +26,14 @@ case $kind in
             : > "$work/session"
         fi ;;
     manual)
+        # The last example, .EX to .EE; one that no .EE ends would take the
+        # rest of the page for the session's last answers.
         awk '/^\.EX$/ { n++; block[n] = ""; on = 1; next }
              /^\.EE$/ { on = 0; next }
              on { block[n] = block[n] $0 "\n" }
-             END { printf "%s", block[n] }' "$file" | sed '1{/^\$ /d}' |
+             END { if (on) exit 1; printf "%s", block[n] }' "$file" > "$work/example" ||
+            { echo "$file: an example (.EX) that no .EE ends"; exit 1; }
+        sed '1{/^\$ /d}' "$work/example" |
             sed -e 's/\\\[:o\]/ö/g' -e 's/\\\[:a\]/ä/g' -e 's/\\\[oa\]/å/g' -e 's/\\-/-/g' -e 's/\\e/\\/g' > "$work/session" ;;
     *) usage ;;
 esac
